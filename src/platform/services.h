@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+class AddressOpener;
+class AnalyticsService;
+class Clipboard;
+class CrashReporter;
+class CredentialStore;
+class Device;
+class HttpClient;
+class NotificationScheduler;
+class Preferences;
+class WebSocketClient;
+
+/// Everything the game asks of the device and of the outside world. Services are used on the main thread, and call
+/// back only from Poll().
+struct Services {
+    std::shared_ptr<Device> device;
+    std::shared_ptr<Preferences> preferences;
+    std::shared_ptr<CredentialStore> credentials;
+    std::shared_ptr<HttpClient> http;
+    std::shared_ptr<WebSocketClient> webSockets;
+    std::shared_ptr<AddressOpener> opener;
+    std::shared_ptr<Clipboard> clipboard;
+
+    std::shared_ptr<NotificationScheduler> notifications;
+    std::shared_ptr<CrashReporter> crashReporter;
+    std::shared_ptr<AnalyticsService> attribution;
+    std::shared_ptr<AnalyticsService> productAnalytics;
+    std::shared_ptr<AnalyticsService> gameAnalytics;
+    std::shared_ptr<AnalyticsService> socialAnalytics;
+
+    /// Delivers what has arrived since the last frame and stores changed preferences. Absent services are skipped.
+    void Poll() const;
+};
+
+/// The services of the running game. Throws when none are installed.
+Services& Current();
+
+/// Makes a set of services the current one for as long as it lives.
+class Installation {
+public:
+    explicit Installation(Services services);
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+    ~Installation();
+
+private:
+    Services services;
+    Services* previous;
+};
+
+}  // namespace platform
