@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/http.h"
+#include "platform/mailbox.h"
 #include "platform/preferences.h"
 #include "platform/web_socket.h"
 
@@ -17,6 +18,7 @@ Services* currentServices = nullptr;
 void Services::Poll() const {
     if (http) http->Poll();
     if (webSockets) webSockets->Poll();
+    if (mailbox) mailbox->Poll();
     if (preferences) preferences->Save();
 }
 

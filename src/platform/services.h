@@ -6,13 +6,21 @@ namespace platform {
 
 class AddressOpener;
 class AnalyticsService;
+class AppleSignIn;
 class Clipboard;
 class CrashReporter;
 class CredentialStore;
 class Device;
 class HttpClient;
+class LinkService;
+class Mailbox;
 class NotificationScheduler;
 class Preferences;
+class PushMessaging;
+class ShareSheet;
+class SheetPresenter;
+class SocialNetwork;
+class SystemDialog;
 class WebSocketClient;
 
 /// Everything the game asks of the device and of the outside world. Services are used on the main thread, and call
@@ -25,6 +33,16 @@ struct Services {
     std::shared_ptr<WebSocketClient> webSockets;
     std::shared_ptr<AddressOpener> opener;
     std::shared_ptr<Clipboard> clipboard;
+    std::shared_ptr<Mailbox> mailbox;
+
+    std::shared_ptr<SheetPresenter> sheets;
+    std::shared_ptr<SystemDialog> dialog;
+    std::shared_ptr<ShareSheet> shareSheet;
+    std::shared_ptr<PushMessaging> pushMessaging;
+    std::shared_ptr<SocialNetwork> social;
+    /// Absent except on iOS.
+    std::shared_ptr<AppleSignIn> appleSignIn;
+    std::shared_ptr<LinkService> links;
 
     std::shared_ptr<NotificationScheduler> notifications;
     std::shared_ptr<CrashReporter> crashReporter;
