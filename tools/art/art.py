@@ -54,7 +54,8 @@ def preview(art_folder, source, output, only, largest, background):
         markup.append(f'<g transform="translate({x} {y})" font-family="sans-serif" font-size="14" fill="#FFF">'
                       f'<rect width="{width}" height="{height}" fill-opacity="0.12"/>'
                       f'{image(pictures[sprite.name], 0, 0, width, height)}'
-                      f'<circle cx="{sprite.pivot[0] * width}" cy="{(1 - sprite.pivot[1]) * height}" r="2" fill="#F0F"/>'
+                      f'<circle cx="{sprite.pivot[0] * width}" cy="{(1 - sprite.pivot[1]) * height}" r="2" '
+                      'fill="#F0F"/>'
                       f'<text y="{height + 15}">{escape(sprite.name)}</text>'
                       f'<text y="{height + 31}">{sprite.size[0]:g}×{sprite.size[1]:g}</text></g>')
         x, row_height = x + cell_width + gap, max(row_height, height)
