@@ -13,3 +13,7 @@ find_package(Threads REQUIRED)
 find_package(yaml-cpp REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET libsecret-1 libnotify)
+
+# Their only flags are -pthread and feature macros. The C library needs none, and they would not match the precompiled
+# header.
+set_property(TARGET PkgConfig::SDL PkgConfig::Desktop PROPERTY INTERFACE_COMPILE_OPTIONS "")

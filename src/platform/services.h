@@ -5,17 +5,19 @@
 namespace platform {
 
 class AddressOpener;
-class AnalyticsService;
+class Attribution;
 class AppleSignIn;
 class Clipboard;
 class CrashReporter;
 class CredentialStore;
 class Device;
+class GameStatistics;
 class HttpClient;
 class LinkService;
 class Mailbox;
 class NotificationScheduler;
 class Preferences;
+class ProductAnalytics;
 class PushMessaging;
 class ShareSheet;
 class SheetPresenter;
@@ -46,10 +48,9 @@ struct Services {
 
     std::shared_ptr<NotificationScheduler> notifications;
     std::shared_ptr<CrashReporter> crashReporter;
-    std::shared_ptr<AnalyticsService> attribution;
-    std::shared_ptr<AnalyticsService> productAnalytics;
-    std::shared_ptr<AnalyticsService> gameAnalytics;
-    std::shared_ptr<AnalyticsService> socialAnalytics;
+    std::shared_ptr<Attribution> attribution;
+    std::shared_ptr<ProductAnalytics> productAnalytics;
+    std::shared_ptr<GameStatistics> gameStatistics;
 
     /// Delivers what has arrived since the last frame and stores changed preferences. Absent services are skipped.
     void Poll() const;

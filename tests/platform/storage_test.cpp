@@ -70,7 +70,8 @@ TEST_F(StorageTest, OnlyOneCopyOfTheGameHoldsADataFolder) {
     const auto path = folder.Path() / "new" / "zandor";
     {
         const DataFolder first(path);
-        EXPECT_THAT([&] { DataFolder{path}; }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another copy")));
+        EXPECT_THAT([&] { DataFolder{path}; },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another copy")));
     }
     EXPECT_NO_THROW(DataFolder{path});
 }
@@ -108,7 +109,8 @@ protected:
 
 TEST_F(CredentialsTest, APrivateFileServesUntilThereIsAKeyring) {
     WithoutKeyring().Write("AUTH_DATA", "guest");
-    EXPECT_EQ(fs::status(folder.Path() / "AUTH_DATA.secret").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(folder.Path() / "AUTH_DATA.secret").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(WithoutKeyring().Read("AUTH_DATA"), "guest");
     EXPECT_EQ(WithKeyring().Read("AUTH_DATA"), "guest");
 

@@ -55,7 +55,8 @@ public:
     void Complete(CURLcode result) {
         HttpResponse response{.status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE)), .body = std::move(body)};
         constexpr int kLastRequest = -1;
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, kLastRequest, header));) {
+        for (curl_header* header = nullptr;
+             (header = curl_easy_nextheader(easy, CURLH_HEADER, kLastRequest, header));) {
             response.headers[header->name] = header->value;
         }
         if (result != CURLE_OK) response.networkError = errorText[0] ? errorText.data() : curl_easy_strerror(result);

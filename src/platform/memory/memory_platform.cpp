@@ -1,5 +1,7 @@
 #include "platform/memory/memory_platform.h"
 
+#include "platform/analytics/recording_analytics.h"
+
 namespace platform {
 
 Services MemoryPlatform::MakeServices() const {
@@ -11,6 +13,9 @@ Services MemoryPlatform::MakeServices() const {
     services.webSockets = webSockets;
     services.opener = opener;
     services.clipboard = clipboard;
+    services.notifications = notifications;
+    const auto record = [lines = journal](const std::string& line) { lines->push_back(line); };
+    AddRecordingAnalytics(services, record, record);
     return services;
 }
 

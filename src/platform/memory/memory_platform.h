@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/memory/memory_device.h"
 #include "platform/memory/memory_network.h"
+#include "platform/memory/memory_notifications.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -18,6 +21,9 @@ struct MemoryPlatform {
     std::shared_ptr<MemoryWebSocketClient> webSockets = std::make_shared<MemoryWebSocketClient>();
     std::shared_ptr<MemoryOpener> opener = std::make_shared<MemoryOpener>();
     std::shared_ptr<MemoryClipboard> clipboard = std::make_shared<MemoryClipboard>();
+    std::shared_ptr<MemoryNotifications> notifications = std::make_shared<MemoryNotifications>();
+    /// What the analytics services and the crash reporter were told, one JSON object each.
+    std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
 
     Services MakeServices() const;
 };

@@ -50,7 +50,8 @@ protected:
             {.onOpen = [this] { events.emplace_back("open"); },
              .onText = [this](const auto& text) { events.push_back("text " + text); },
              .onBinary = [this](const auto& bytes) { events.push_back("binary " + bytes); },
-             .onClosed = [this](int code, const auto& text) { events.push_back(fmt::format("closed {} {}", code, text)); },
+             .onClosed = [this](int code,
+                                const auto& text) { events.push_back(fmt::format("closed {} {}", code, text)); },
              .onError = [this](const auto& reason) { events.push_back("error " + reason); }});
     }
 
@@ -76,7 +77,8 @@ TEST_F(WebSocketTest, OnlyARefusedHandshakeCarriesAStatus) {
 
     for (const std::string& url : {peer.Url("ws", "/drop"), peer.Url("http", "/"), {"ws://127.0.0.1:1"}, {"ws://"}}) {
         Open(url);
-        EXPECT_THAT(EventsToTheEnd().back(), testing::AllOf(StartsWith("error"), Not(HasSubstr("Status Code:")))) << url;
+        EXPECT_THAT(EventsToTheEnd().back(), testing::AllOf(StartsWith("error"), Not(HasSubstr("Status Code:"))))
+            << url;
     }
 }
 

@@ -42,7 +42,8 @@ std::optional<SocketAddress> ParseSocketAddress(const std::string& url) {
 
     // ws and wss addresses have the syntax and the default ports of http and https.
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, ("http" + url.substr(2)).c_str(), 0) != CURLUE_OK) return std::nullopt;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, ("http" + url.substr(2)).c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
     const auto piece = [&](CURLUPart which, const char* prefix = "", unsigned flags = 0) {
         char* text = nullptr;
         curl_url_get(parsed.get(), which, &text, flags);
@@ -105,7 +106,8 @@ private:
     void Connect(const asio::ip::tcp::resolver::results_type& endpoints) {
         auto& tcp = beast::get_lowest_layer(stream);
         tcp.expires_after(kConnectTimeout);
-        tcp.async_connect(endpoints, [next = Then(&StreamConnection::Secure)](auto error, const auto&) { next(error); });
+        tcp.async_connect(endpoints,
+                          [next = Then(&StreamConnection::Secure)](auto error, const auto&) { next(error); });
     }
 
     void Secure() {
