@@ -14,7 +14,7 @@ set(ZANDOR_SHARE_DIR ${PROJECT_BINARY_DIR}/share/zandor)
 file(MAKE_DIRECTORY ${ZANDOR_SHARE_DIR})
 
 # Fused multiply-adds would make single-precision results differ between machines.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -pthread)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Werror "SHELL:-Xclang -fno-pch-timestamp")

@@ -64,7 +64,8 @@ void CopyFields(Object& from, Object& to, const CloneMap& clones) {
     const auto& info = ClassOf(from);
     const auto sources = info.fields(from);
     const auto targets = info.fields(to);
-    for (std::size_t i = 0; i < sources.size(); ++i) sources[i].type->copy(sources[i].member, targets[i].member, clones);
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        sources[i].type->copy(sources[i].member, targets[i].member, clones);
 }
 
 Color detail::ReadColor(const Value& value) {
