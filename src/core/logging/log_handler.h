@@ -1,0 +1,26 @@
+#pragma once
+
+#include <mutex>
+
+#include "core/singleton/singleton.h"
+
+namespace Scripts {
+
+/// Keeps everything that has been logged, from any thread, as plain text for the debug panel to upload.
+class LogHandler : public Singleton<LogHandler, DontDestroyOnLoad> {
+public:
+    static std::string GetFullLog();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { listening.Release(); }
+
+private:
+    void ReceivedLog(const LogMessage& message);
+
+    std::mutex logEntriesLock;
+    std::string fullLog;
+    Guard listening;
+};
+
+}  // namespace Scripts
