@@ -14,6 +14,9 @@ struct GameState {
 
     /// Forgets the handlers of OnGameLoaded.
     static void Reset() { OnGameLoaded->Clear(); }
+
+    /// The address of the game's page in the store.
+    static const std::string& StoreAppLink();
 };
 
 }  // namespace Scripts
