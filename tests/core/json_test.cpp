@@ -77,7 +77,8 @@ TEST(JsonTest, TheWrongShapeIsAnErrorThatNamesTheMember) {
 }
 
 TEST(JsonTest, WritesMembersInDeclarationOrder) {
-    const Ferry ferry{.globalID = "a\"b\n", .speed = 2, .prize = Resource::COIN, .decks = {1, 2}, .holds = {{"aft", {}}}};
+    const Ferry ferry{
+        .globalID = "a\"b\n", .speed = 2, .prize = Resource::COIN, .decks = {1, 2}, .holds = {{"aft", {}}}};
     EXPECT_EQ(ToJson(ferry), R"({"globalID":"a\"b\n","fare":0,"speed":2.0,"isFull":null,"prize":1,"decks":[1,2],)"
                              R"("stops":[],"cargo":{"crates":7,"label":""},"holds":{"aft":[]}})");
     EXPECT_THAT(ToJson(ferry, EnumStyle::Bare), HasSubstr(R"("prize":COIN,)"));

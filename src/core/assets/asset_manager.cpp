@@ -63,7 +63,8 @@ std::vector<float> AssetManager::GetPercentComplete() const {
 }
 
 void AssetManager::Unload(const AssetTag& tag, const std::function<bool(const AssetReference&)>& predicate) {
-    std::erase_if(loaded, [&](const auto& load) { return load.second.tag == tag && (!predicate || predicate(load.first)); });
+    std::erase_if(loaded,
+                  [&](const auto& load) { return load.second.tag == tag && (!predicate || predicate(load.first)); });
 }
 
 void AssetManager::UnloadObject(const Ref<Object>& thing) {

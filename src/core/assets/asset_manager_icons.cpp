@@ -43,8 +43,8 @@ Task<Sprite> AssetManager::LoadBrokenSprite(std::string failedUrl) {
     if (isTryLoadBrokenSprite) co_return brokenSprite;
     if (fallbackUrl.empty()) co_return GiveUpOnBrokenSprite();
     Logger::LogError(
-        fmt::format("Load icon failed! Result is null! Url: {}. Using GameParams.Instance.BROKEN_PHOTO - ${}", failedUrl,
-                    fallbackUrl));
+        fmt::format("Load icon failed! Result is null! Url: {}. Using GameParams.Instance.BROKEN_PHOTO - ${}",
+                    failedUrl, fallbackUrl));
     brokenSprite = co_await LoadIcon(fallbackUrl);
     isTryLoadBrokenSprite = true;
     co_return brokenSprite;

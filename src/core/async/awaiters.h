@@ -10,7 +10,9 @@ Task<> DelayMiliseconds(int milliseconds, const CancellationToken& token = {});
 
 /// Rounds up to whole milliseconds.
 Task<> DelaySeconds(float seconds, const CancellationToken& token = {});
-inline Task<> WaitForSeconds(float seconds, const CancellationToken& token = {}) { return DelaySeconds(seconds, token); }
+inline Task<> WaitForSeconds(float seconds, const CancellationToken& token = {}) {
+    return DelaySeconds(seconds, token);
+}
 
 /// Tests at once, then every frame. No condition means no wait.
 Task<> WaitUntil(std::function<bool()> condition, const CancellationToken& token = {});

@@ -9,7 +9,8 @@ Task<> TapAwaiter::AsTask() const {
 }
 
 void TapAwaiter::OnTap(const PointerEvent& event) const {
-    const auto area = std::ranges::find_if(rects, [&](const auto& rect) { return rect.first.Contains(event.position); });
+    const auto area =
+        std::ranges::find_if(rects, [&](const auto& rect) { return rect.first.Contains(event.position); });
     if (isPaused || area == rects.end()) return;
     clickCallback->OnClick.Clear();
     clickCallback->ClickedRect = area->second;

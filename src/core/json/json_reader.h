@@ -117,7 +117,7 @@ void MergeJson(const JsonValue& json, T& target) {
         target = json.ToString();
     } else if constexpr (json_traits::Nullable<T>) {
         json_reading::MergeNullable(json, target);
-    } else if constexpr (json_traits::Record<T>) {
+    } else if constexpr (engine::HasFields<T>) {
         json_reading::MergeRecord(json, target);
     } else if constexpr (json_traits::Map<T>) {
         for (const auto& [key, value] : json.Members()) target[key] = FromJson<typename T::mapped_type>(value);

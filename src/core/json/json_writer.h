@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include "core/json/json_traits.h"
 #include "core/json/json_value.h"
@@ -37,10 +37,9 @@ public:
             WriteString(value);
         } else if constexpr (json_traits::Nullable<T>) {
             value ? Write(*value) : Write(JsonValue());
-        } else if constexpr (json_traits::Record<T>) {
+        } else if constexpr (engine::HasFields<T>) {
             text += '{';
-            // One field list serves reading and writing, so it is not const.
-            const_cast<T&>(value).VisitFields([this](std::string_view name, auto&& member) { Member(name, member); });
+            value.VisitFields([&](std::string_view name, const auto& member) { Member(name, member); });
             Close('}');
         } else if constexpr (json_traits::Map<T>) {
             text += '{';

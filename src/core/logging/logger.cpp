@@ -62,7 +62,8 @@ void Logger::ScreenLog(std::string_view message, LogType type, Caller caller) {
     if (!LoggerSettings::Admits(NamespaceOf(source), type)) return;
     const auto tag = FormatType(caller.function_name());
     const auto dot = tag.find('.');
-    const auto text = message.empty() ? fmt::format("({}) {}", tag.substr(0, dot), tag.substr(dot + 1)) : std::string(message);
+    const auto text =
+        message.empty() ? fmt::format("({}) {}", tag.substr(0, dot), tag.substr(dot + 1)) : std::string(message);
     engine::Log::Write(type, fmt::format("[<b><color=#{:06X}>{}</color></b>] : {}", TagColor(tag), tag, text),
                        fmt::format("{}:{}", source, caller.line()));
 }
