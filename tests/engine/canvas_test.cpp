@@ -86,6 +86,9 @@ TEST_F(CanvasTest, ThePointerHitsWhatIsOnTopEvenIfItIsInvisible) {
 
     canvas->Find("Cover")->Get<CanvasGroup>()->blocksRaycasts = false;
     EXPECT_EQ(NameAt({0, 0}), "Button");
+    lifted->SetEnabled(false);
+    EXPECT_EQ(NameAt({0, 0}), "nothing");
+    lifted->SetEnabled(true);
     canvas->Find("Button")->SetLocalScale(0);
     EXPECT_EQ(NameAt({0, 0}), "nothing");
 }

@@ -8,6 +8,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from packing import PADDING
 from sheets import SVG_NAMESPACE, ArtError
 
 
@@ -58,11 +59,14 @@ def image(picture, x, y, width, height):
 
 
 def extruded_image(picture, x, y, width, height):
-    """The picture with its edges repeated one pixel outward, so that filtering never reads the gap beside it."""
-    edges = [(x - 1, y, 1, height, -1, 0), (x + width, y, 1, height, 1, 0),
-             (x, y - 1, width, 1, 0, -1), (x, y + height, width, 1, 0, 1)]
-    edges += [(x - 1 if dx < 0 else x + width, y - 1 if dy < 0 else y + height, 1, 1, dx, dy)
-              for dx in (-1, 1) for dy in (-1, 1)]
+    """The picture with its edges repeated across its padding, so that filtering never reads the gap beside it."""
+    def bands(start, length):
+        """(start, length, shift) of the picture itself and of each line of padding on either side."""
+        return [(start, length, 0)] + [band for step in range(1, PADDING + 1)
+                                       for band in ((start - step, 1, -step), (start + length - 1 + step, 1, step))]
+
+    edges = [(left, top, across, down, dx, dy)
+             for left, across, dx in bands(x, width) for top, down, dy in bands(y, height) if dx or dy]
     strips = [f'<svg x="{left}" y="{top}" width="{across}" height="{down}">'
               f'{image(picture, x + dx - left, y + dy - top, width, height)}</svg>'
               for left, top, across, down, dx, dy in edges]

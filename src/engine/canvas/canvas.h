@@ -9,7 +9,7 @@ BOOST_DEFINE_ENUM_CLASS(RenderMode, Overlay, Camera)
 
 /// Draws the interface below it in the order of the tree. The outermost canvas keeps its node covering the screen. A
 /// nested one matters only when it overrides the sorting, which lifts its part of the tree out to its own order, for
-/// drawing and for the pointer alike.
+/// drawing and for the pointer alike. Disabling a canvas hides all that is on it.
 ///
 /// An overlay canvas is drawn after all cameras, and its world coordinates are screen coordinates. A camera's canvas
 /// stands in front of that camera and sorts among the world's sprites.

@@ -17,7 +17,7 @@ struct Shine {
     float phase = 0;
     /// A share of the way across.
     float width = 0.35f;
-    float strength = 0.8f;
+    float strength = 0.5f;
 
     FIELDS(period, duration, phase, width, strength)
 };

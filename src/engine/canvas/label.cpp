@@ -28,7 +28,9 @@ Color Saturated(const Color& color, float saturation) {
 
 REGISTER_CLASS(Label);
 
-Vec2 Label::Box() const { return node->Size(); }
+Vec2 Label::PreferredSize() const { return Arrange(preferred, {wrap ? node->Size().x : 0, 0}, size).extent; }
+
+const TextLayout& Label::Layout() const { return Arrange(shown, node->Size(), minSize); }
 
 const TextLayout& Label::Arrange(Arrangement& last, Vec2 box, float smallest) const {
     const TextFormat& format = *this;

@@ -26,9 +26,9 @@ public:
     void SetText(std::string newText) { text = std::move(newText); }
 
     /// The room that the text takes without shrinking. A label that wraps keeps to its present width.
-    Vec2 PreferredSize() const { return Arrange(preferred, {wrap ? Box().x : 0, 0}, size).extent; }
+    Vec2 PreferredSize() const;
     /// The text as it is set in the rectangle now.
-    const TextLayout& Layout() const { return Arrange(shown, Box(), minSize); }
+    const TextLayout& Layout() const;
 
     void Draw(Painter& painter) const override;
     std::vector<Sprite> Sprites() const override { return sprites; }
@@ -42,7 +42,6 @@ private:
         TextLayout layout;
     };
 
-    Vec2 Box() const;
     const TextLayout& Arrange(Arrangement& last, Vec2 box, float smallest) const;
     void DrawBacking(Painter& painter, const TextLayout& layout, Vec2 origin, float drop) const;
     void DrawLetters(Painter& painter, const TextLayout& layout, Vec2 origin) const;

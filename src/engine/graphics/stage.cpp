@@ -19,7 +19,11 @@ Stage::Stage() { Visit(World::Current().Root(), {}); }
 
 void Stage::Visit(const Node& node, Context context) {
     for (const auto& component : node.Components()) {
-        if (component->IsEnabled()) Inherit(*component, context);
+        if (component->IsEnabled()) {
+            Inherit(*component, context);
+        } else if (dynamic_cast<Canvas*>(component.get())) {
+            return;
+        }
     }
     for (const auto& component : node.Components()) {
         const auto* drawable = dynamic_cast<const Drawable*>(component.get());
