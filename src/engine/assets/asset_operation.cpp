@@ -1,5 +1,9 @@
 #include "engine/assets/asset_operation.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/display/display.h"
 #include "engine/graphics/drawable.h"
 #include "engine/tasks/waits.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <vector>
+
 #include "engine/assets/asset_reference.h"
 #include "engine/data/data_asset.h"
 #include "engine/data/library.h"

@@ -1,5 +1,7 @@
 #include "engine/assets/asset_reference.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/library.h"
 #include "engine/graphics/sprite.h"
 

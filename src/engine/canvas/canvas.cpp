@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas.h"
 
+#include <cmath>
+
 #include "engine/data/reflection.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/node.h"

@@ -1,5 +1,7 @@
 #include "engine/canvas/image.h"
 
+#include <algorithm>
+
 #include "engine/base/time.h"
 #include "engine/data/reflection.h"
 #include "engine/graphics/painter.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/base/enum.h"
 #include "engine/canvas/graphic.h"
 #include "engine/graphics/shapes.h"

@@ -1,5 +1,8 @@
 #include "engine/canvas/label.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/data/reflection.h"
 #include "engine/graphics/painter.h"
 #include "engine/scene/node.h"

@@ -1,5 +1,7 @@
 #include "engine/canvas/raycast.h"
 
+#include <algorithm>
+
 #include "engine/canvas/graphic.h"
 #include "engine/graphics/stage.h"
 

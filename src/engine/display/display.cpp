@@ -1,5 +1,7 @@
 #include "engine/display/display.h"
 
+#include <stdexcept>
+
 #include "engine/display/renderer.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/screen.h"

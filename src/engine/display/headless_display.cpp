@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include "engine/display/display.h"
 #include "engine/display/sdl_window.h"
 #include "engine/graphics/screen.h"
@@ -16,8 +19,10 @@ public:
 private:
     // Pictures are drawn into textures, so the window only has to exist.
     Renderer& GetRenderer() override {
-        if (!window)
-            window.emplace(std::make_unique<SdlWindow::Video>("offscreen"), "", glm::ivec2(1), SDL_WINDOW_HIDDEN);
+        if (!window) {
+            StartVideo(VideoDriver::Offscreen);
+            window.emplace("", glm::ivec2(1), SDL_WINDOW_HIDDEN);
+        }
         return window->GetRenderer();
     }
 

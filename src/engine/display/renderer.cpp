@@ -1,6 +1,7 @@
 #include "engine/display/renderer.h"
 
 #include <SDL_opengl.h>
+#include <algorithm>
 
 namespace engine {
 namespace {

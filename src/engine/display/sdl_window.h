@@ -1,28 +1,26 @@
 #pragma once
 
+#include <string>
+
 #include "engine/display/renderer.h"
 
 namespace engine {
 
-/// A window with its renderer, and SDL's video for as long as they need it.
+enum class VideoDriver { Desktop, Offscreen };
+
+/// Starts SDL's video and loads OpenGL. The first call decides for the whole process: graphics drivers are slow to
+/// load, and leak when they are unloaded.
+void StartVideo(VideoDriver driver);
+
+/// A window with its renderer. The video must have been started.
 class SdlWindow {
 public:
-    /// Without a driver SDL picks the desktop's.
-    class Video {
-    public:
-        explicit Video(const char* driver = nullptr);
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video();
-    };
-
-    SdlWindow(std::unique_ptr<Video> video, const std::string& title, glm::ivec2 size, Uint32 flags);
+    SdlWindow(const std::string& title, glm::ivec2 size, Uint32 flags);
 
     SDL_Window& Handle() const { return *window; }
     Renderer& GetRenderer() { return renderer; }
 
 private:
-    std::unique_ptr<Video> video;
     SdlHandle<SDL_Window> window;
     Renderer renderer;
 };

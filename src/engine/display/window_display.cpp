@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 #include "engine/display/display.h"
 #include "engine/display/sdl_window.h"
 #include "engine/graphics/scene_drawing.h"
@@ -44,8 +50,8 @@ std::optional<DisplayEvent> TranslateKey(SDL_Keycode key) {
 
 class WindowDisplay final : public Display {
 public:
-    WindowDisplay(std::unique_ptr<SdlWindow::Video> video, const std::string& title, Vec2 size)
-        : window(std::move(video), title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {
+    WindowDisplay(const std::string& title, Vec2 size)
+        : window(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {
         SDL_SetWindowMinimumSize(&window.Handle(), kSmallestWindow.x, kSmallestWindow.y);
         Screen::FitTo(WindowSize());
     }
@@ -140,9 +146,9 @@ private:
 }  // namespace
 
 std::unique_ptr<Display> Display::OpenWindow(const std::string& title, std::optional<Vec2> size) {
-    auto video = std::make_unique<SdlWindow::Video>();
+    StartVideo(VideoDriver::Desktop);
     RequireDesktop();
-    return std::make_unique<WindowDisplay>(std::move(video), title, size ? *size : DefaultWindowSize());
+    return std::make_unique<WindowDisplay>(title, size ? *size : DefaultWindowSize());
 }
 
 }  // namespace engine

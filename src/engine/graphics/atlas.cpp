@@ -1,6 +1,10 @@
 #include "engine/graphics/atlas.h"
 
+#include <fmt/format.h>
+#include <array>
 #include <fstream>
+#include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,8 @@
 #include "engine/graphics/camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/per_run.h"
 #include "engine/data/reflection.h"
 #include "engine/graphics/scene_drawing.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/data/fields.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/view.h"

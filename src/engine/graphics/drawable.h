@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/data/fields.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"

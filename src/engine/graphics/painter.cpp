@@ -1,5 +1,7 @@
 #include "engine/graphics/painter.h"
 
+#include <algorithm>
+
 #include "engine/graphics/texture.h"
 
 namespace engine {

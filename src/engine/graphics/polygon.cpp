@@ -1,5 +1,8 @@
 #include "engine/graphics/polygon.h"
 
+#include <algorithm>
+#include <span>
+
 namespace engine {
 
 Polygon::Polygon(const Rect& rect, const Rect& uv)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <boost/container/static_vector.hpp>
+#include <concepts>
+#include <span>
 
 #include "engine/base/math.h"
 #include "engine/data/fields.h"

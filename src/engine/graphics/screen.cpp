@@ -1,5 +1,8 @@
 #include "engine/graphics/screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 void Screen::FitTo(Vec2 displaySize) {

@@ -1,5 +1,8 @@
 #include "engine/graphics/shapes.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <numbers>
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/value.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/texture.h"

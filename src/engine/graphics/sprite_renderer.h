@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/canvas/graphic.h"
 #include "engine/graphics/bounds.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/drawable.h"
 

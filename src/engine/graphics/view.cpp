@@ -1,5 +1,8 @@
 #include "engine/graphics/view.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/graphics/bounds.h"
 
 namespace engine {

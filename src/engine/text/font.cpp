@@ -1,7 +1,9 @@
 #include "engine/text/font.h"
 
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <boost/locale/encoding_utf.hpp>
+#include <cstdint>
 
 #include "engine/data/library.h"
 #include "engine/graphics/sdl_handle.h"

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/enum.h"
 #include "engine/base/math.h"

@@ -1,5 +1,8 @@
 #include "engine/text/glyph_cache.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/graphics/texture.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 #include <boost/container_hash/hash.hpp>

@@ -1,6 +1,8 @@
 #include "engine/text/text_layout.h"
 
+#include <algorithm>
 #include <limits>
+#include <span>
 
 #include "engine/text/rich_text.h"
 
