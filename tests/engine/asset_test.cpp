@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_operation.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/canvas/image.h"
 #include "engine/display/display.h"
 #include "tests/support/engine_test.h"
@@ -17,7 +18,9 @@ class WatchedDisplay final : public Display {
 
 class AssetTest : public EngineTest {
 protected:
-    AssetTest() { AddTemplate("Prize", "{ Image: {}, children: [{ active: false, Image: { sprite: kit/icon_coin } }] }"); }
+    AssetTest() {
+        AddTemplate("Prize", "{ Image: {}, children: [{ active: false, Image: { sprite: kit/icon_coin } }] }");
+    }
 
     std::shared_ptr<AssetOperation> Load(const std::string& name) {
         auto operation = AssetOperation::Start(AssetReference(name));
@@ -51,6 +54,13 @@ TEST_F(AssetTest, NothingIsDecodedWhenNobodyWatches) {
     RunFrames();
     display->Present();
     EXPECT_FALSE(IsKitDecoded());
+}
+
+TEST_F(AssetTest, SoundsAndSpritesLoadByName) {
+    const auto click = Load("sfx_common_click")->Result<std::shared_ptr<AudioClip>>();
+    ASSERT_TRUE(click);
+    EXPECT_GT(click->Length(), 0);
+    EXPECT_EQ(Load("kit/icon_coin")->Result<Sprite>().Name(), "kit/icon_coin");
 }
 
 TEST_F(AssetTest, FailuresSayWhatAndWhere) {

@@ -27,11 +27,13 @@ protected:
 TEST_F(CanvasTest, ScreenPointsSurviveARoundTripThroughAnyCamera) {
     for (const char* lens : {"orthographic: true", "orthographic: true, orthographicSize: 5", "fieldOfView: 60"}) {
         SCOPED_TRACE(lens);
-        const auto eye = Spawn(fmt::format("{{ position: [3, 20, -10], rotation: [25, 40, 0], Camera: {{ {} }} }}", lens));
+        const auto eye =
+            Spawn(fmt::format("{{ position: [3, 20, -10], rotation: [25, 40, 0], Camera: {{ {} }} }}", lens));
         const auto camera = eye->Get<Camera>();
         const Vec3 point(200, 1500, 7);
         EXPECT_THAT(camera->WorldToScreenPoint(camera->ScreenToWorldPoint(point)), IsCloseTo(point));
-        EXPECT_THAT(camera->WorldToViewportPoint(eye->Position() + eye->Forward() * 4.0f), IsCloseTo(Vec3(0.5, 0.5, 4)));
+        EXPECT_THAT(camera->WorldToViewportPoint(eye->Position() + eye->Forward() * 4.0f),
+                    IsCloseTo(Vec3(0.5, 0.5, 4)));
     }
 }
 
@@ -49,7 +51,8 @@ TEST_F(CanvasTest, ACanvasCoversTheScreenWhereverItsCameraGoes) {
         const auto canvas = Spawn(fmt::format(R"(
             Canvas: {{ renderMode: {} }}
             CanvasScaler: {{ referenceResolution: [540, 960] }}
-            children: [{{ name: Corner, rect: {{ anchor: top_right, at: [-50, -50], size: 20 }}, Image: {{}} }}])", mode));
+            children: [{{ name: Corner, rect: {{ anchor: top_right, at: [-50, -50], size: 20 }}, Image: {{}} }}])",
+                                              mode));
         const auto corner = canvas->Find("Corner");
         eye->SetPosition({500, -40, 9});
         eye->SetLocalEuler({10, 20, 30});
@@ -108,7 +111,8 @@ TEST_F(CanvasTest, MasksKeepThePointerFromWhatTheyHide) {
 }
 
 TEST_F(CanvasTest, SpriteBoundsFollowTheTransformWhileInactive) {
-    const auto sprite = Spawn("{ active: false, position: [10, 20], rotation: 90, scale: 2, SpriteRenderer: { size: [40, 10] } }");
+    const auto sprite =
+        Spawn("{ active: false, position: [10, 20], rotation: 90, scale: 2, SpriteRenderer: { size: [40, 10] } }");
     const Bounds bounds = sprite->Get<SpriteRenderer>()->WorldBounds();
     EXPECT_THAT(bounds.min, IsCloseTo(Vec3(0, -20, 0)));
     EXPECT_THAT(bounds.max, IsCloseTo(Vec3(20, 60, 0)));

@@ -116,7 +116,9 @@ TEST_F(DrawingTest, RowsShareDrawCallsUntilOneCoversAnother) {
     canvas = Spawn("Canvas: {}");
     for (int row = 0; row < 12; ++row) {
         Spawn(fmt::format("{{ rect: {{ at: [0, {}], size: [600, 100] }}, Image: {{ sprite: kit/pill }}, "
-                          "Label: {{ style: counter, text: Row {} }} }}", row * 120 - 700, row), canvas);
+                          "Label: {{ style: counter, text: Row {} }} }}",
+                          row * 120 - 700, row),
+              canvas);
     }
     EXPECT_EQ(DrawScene().Batches().size(), 2u);
 

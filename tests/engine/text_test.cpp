@@ -38,7 +38,8 @@ TEST(RichTextTest, ALiteralCannotEscapeItsRun) {
 class LabelTest : public EngineTest {
 protected:
     Ref<Label> MakeLabel(Vec2 box, const std::string& fields) {
-        return Spawn(fmt::format("{{ rect: {{ size: [{}, {}] }}, Label: {{ {} }} }}", box.x, box.y, fields))->Get<Label>();
+        return Spawn(fmt::format("{{ rect: {{ size: [{}, {}] }}, Label: {{ {} }} }}", box.x, box.y, fields))
+            ->Get<Label>();
     }
 };
 

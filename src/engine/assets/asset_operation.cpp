@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/display/display.h"
 #include "engine/graphics/drawable.h"
 #include "engine/tasks/waits.h"
@@ -36,6 +37,7 @@ std::shared_ptr<AssetOperation> AssetOperation::Start(AssetReference reference) 
 void AssetOperation::Release() {
     root = nullptr;
     data = nullptr;
+    sound = nullptr;
     sprite = {};
     pages.clear();
 }
@@ -69,6 +71,9 @@ Task<> AssetOperation::Read(AssetReference reference) {
             data = LoadDataAsset(name);
             break;
         case AssetReference::Kind::Sprite: sprite = Sprite::Find(name); break;
+        case AssetReference::Kind::Sound:
+            sound = co_await RunOnWorker([file = reference.SoundFile()] { return std::make_shared<AudioClip>(file); });
+            break;
         case AssetReference::Kind::Missing: throw LoadError(fmt::format("there is no asset '{}'", name));
     }
 }

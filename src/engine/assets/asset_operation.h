@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class AudioClip;
+
 BOOST_DEFINE_ENUM_CLASS(AssetStatus, Loading, Succeeded, Failed)
 
 /// One load of one asset. Files are read and pictures decoded off the main thread, and the load ends, never in the
@@ -29,8 +31,8 @@ public:
     /// Ends with the load, and does not throw when that failed.
     Task<> AsTask() const { return task; }
 
-    /// The asset as a `Sprite`, a `std::shared_ptr` to a data asset, or a `Ref` to a template's root or to a component
-    /// on it. Empty unless the load succeeded and the asset is such a thing.
+    /// The asset as a `Sprite`, a `std::shared_ptr` to a data asset or an `AudioClip`, or a `Ref` to a template's root
+    /// or to a component on it. Empty unless the load succeeded and the asset is such a thing.
     template <class T>
     T Result() const {
         T result{};
@@ -48,6 +50,8 @@ private:
     std::vector<Sprite> ShownSprites() const;
 
     void Extract(Sprite& result) const { result = sprite; }
+    void Extract(std::shared_ptr<AudioClip>& result) const { result = sound; }
+    void Extract(std::shared_ptr<const AudioClip>& result) const { result = sound; }
     void Extract(Ref<Node>& result) const { result = root; }
     template <class T>
     void Extract(Ref<T>& result) const {
@@ -64,6 +68,7 @@ private:
     Task<> task;
     Ref<Node> root;
     std::shared_ptr<DataAsset> data;
+    std::shared_ptr<AudioClip> sound;
     Sprite sprite;
     std::set<Texture::Pixels> pages;
 };

@@ -10,14 +10,17 @@ namespace engine {
 void AssetReference::Read(const Value& value, const Reader&) {
     ReadValue(value, name);
     if (!name.empty() && FindKind() == Kind::Missing) {
-        value.Fail(fmt::format("there is no template, data file or sprite '{}'", name));
+        value.Fail(fmt::format("there is no template, data file, sprite or sound '{}'", name));
     }
 }
 
 AssetReference::Kind AssetReference::FindKind() const {
     if (HasDocument(DocumentKind::Template, name)) return Kind::Template;
     if (HasDocument(DocumentKind::Data, name)) return Kind::Data;
-    return Sprite::Find(name) ? Kind::Sprite : Kind::Missing;
+    if (Sprite::Find(name)) return Kind::Sprite;
+    return std::filesystem::exists(SoundFile()) ? Kind::Sound : Kind::Missing;
 }
+
+std::filesystem::path AssetReference::SoundFile() const { return SharePath("audio") / (name + ".ogg"); }
 
 }  // namespace engine

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/data/reflection.h"
 
 namespace engine {
 
-/// Names a template, a data asset or a sprite without loading it. That it exists is checked when the field is read.
+/// Names a template, a data asset, a sprite or a sound without loading it. Reading the field checks that it exists.
 class AssetReference {
 public:
-    enum class Kind { Missing, Template, Data, Sprite };
+    enum class Kind { Missing, Template, Data, Sprite, Sound };
 
     AssetReference() = default;
     explicit AssetReference(std::string name) : name(std::move(name)) {}
@@ -19,6 +20,8 @@ public:
     const std::string& Name() const { return name; }
     /// A name that several kinds share means the first of them.
     Kind FindKind() const;
+    /// Where a sound of this name would lie.
+    std::filesystem::path SoundFile() const;
 
     explicit operator bool() const { return !name.empty(); }
     auto operator<=>(const AssetReference&) const = default;
