@@ -61,7 +61,7 @@ public:
     /// Creates a player who joined through the inviter's link, and returns the id.
     std::string AcceptInvite(const std::string& inviter);
 
-    /// Replaces the event's place on the rota, and stops any other event of its kind.
+    /// Takes every event of its kind (token or tap) off the rota, and stops a staged one that would overlap it.
     void StartEvent(const std::string& event, EventTiming timing = {});
     void StopEvent(const std::string& event);
     void StartOffer(const std::string& player, const std::string& offer, std::optional<std::int64_t> seconds = {});
