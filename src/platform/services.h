@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -28,6 +29,9 @@ class WebSocketClient;
 /// Everything the game asks of the device and of the outside world. Services are used on the main thread, and call
 /// back only from Poll().
 struct Services {
+    /// The server that the game was started with, such as "http://127.0.0.1:8080".
+    std::string serverUrl;
+
     std::shared_ptr<Device> device;
     std::shared_ptr<Preferences> preferences;
     std::shared_ptr<CredentialStore> credentials;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "backend/inventory/inventory_flags.h"
+#include "engine/tasks/task.h"
+
+namespace Scripts {
+
+class Inventory;
+
+/// Fetches some inventory values at once, and applies them when its holder chooses. Copies share the fetch, and each
+/// applies by its own flags.
+struct InventoryUpdateTask {
+    InventoryFlags flags{};
+    /// Yields a record of its own, after the applies that were asked for earlier have run.
+    engine::Task<std::shared_ptr<Inventory>> updateTask;
+
+    /// Fetches and applies nothing.
+    InventoryUpdateTask() = default;
+    InventoryUpdateTask(InventoryFlags flags, bool applyToInventory, bool applyToVisual);
+
+    static engine::Task<std::shared_ptr<Inventory>> Update(InventoryFlags flags, bool applyToInventory,
+                                                           bool applyToVisual);
+
+    /// Waits for the fetch, then writes the values into the player's inventory.
+    engine::Task<> ApplyToInventory() const;
+    /// Waits for the fetch, then shows the values. Coins, shields, stars and buildings are only shown, not stored.
+    engine::Task<> ApplyToVisual() const;
+};
+
+}  // namespace Scripts
