@@ -1,0 +1,55 @@
+#include "analytics/telemetry/delivery/signature.h"
+
+#include <array>
+#include <map>
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/sha.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/form.h"
+
+namespace Quillfen::Services::Orvane {
+
+namespace {
+
+std::string WithQuestionMarksBeyondAscii(std::string_view text) {
+    std::string ascii;
+    for (const unsigned char byte : text) {
+        const bool continuesCharacter = (byte & 0xC0) == 0x80;
+        if (!continuesCharacter) ascii += byte < 0x80 ? static_cast<char>(byte) : '?';
+    }
+    return ascii;
+}
+
+}  // namespace
+
+std::string QueryWriter::WriteData(const Hashtable& data) {
+    std::map<std::string, std::string> sorted;
+    for (const auto& [key, value] : data.items()) sorted[key] = EncodeForPHP(ToWireText(value));
+    std::string query;
+    for (const auto& [key, value] : sorted) query += (query.empty() ? "" : "&") + key + "=" + value;
+    return query;
+}
+
+std::string QueryWriter::EncodeForPHP(std::string_view text) { return platform::FormEncode(text); }
+
+std::string HMACAuthenticator::CreateSignature(const Hashtable& data, std::string_view secret) {
+    const auto key = WithQuestionMarksBeyondAscii(secret);
+    const auto message = WithQuestionMarksBeyondAscii(QueryWriter::WriteData(data)) + key;
+    std::array<unsigned char, SHA_DIGEST_LENGTH> mac{};
+    HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()),
+         message.size(), mac.data(), nullptr);
+
+    std::array<unsigned char, 2 * SHA_DIGEST_LENGTH> base64{};
+    const int length = EVP_EncodeBlock(base64.data(), mac.data(), static_cast<int>(mac.size()));
+    return {base64.begin(), base64.begin() + length};
+}
+
+void HMACAuthenticator::SignData(Hashtable& data, std::string_view secret) {
+    auto signature = CreateSignature(data, secret);
+    data["signature"] = std::move(signature);
+}
+
+}  // namespace Quillfen::Services::Orvane
