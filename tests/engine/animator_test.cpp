@@ -103,7 +103,8 @@ TEST_F(AnimatorTest, CrossFadesFromThePreviousClip) {
 
 TEST_F(AnimatorTest, FaultyClipsAreReported) {
     EXPECT_THROW(animator->Play("dance"), std::logic_error);
-    for (const auto* track : {"{ colour: 1 }", "{ scale: [[1, 1], [0, 2]] }", "{ scale: [[0]] }", "{ sprite: kit/no }"}) {
+    for (const auto* track :
+         {"{ colour: 1 }", "{ scale: [[1, 1], [0, 2]] }", "{ scale: [[0]] }", "{ sprite: kit/no }"}) {
         EXPECT_THROW(Spawn(fmt::format("Animator: {{ clips: {{ a: {{ tracks: {{ .: {} }} }} }} }}", track)), LoadError)
             << track;
     }

@@ -15,7 +15,8 @@ protected:
     static Rect DrawnParticle() {
         const auto vertices = DrawScene().Batches().at(0).vertices;
         EXPECT_EQ(vertices.size(), 4U);
-        return Rect::Between(vertices.at(0).position - Screen::Size() / 2.0f, vertices.at(2).position - Screen::Size() / 2.0f);
+        return Rect::Between(vertices.at(0).position - Screen::Size() / 2.0f,
+                             vertices.at(2).position - Screen::Size() / 2.0f);
     }
 
     const Ref<Node> canvas = Spawn("Canvas: {}");
@@ -67,7 +68,8 @@ TEST_F(ParticleSystemTest, ParticlesFlyFallAndFollowTheirPath) {
     for (const auto& [fields, expected] : cases) {
         const auto system = SpawnSystem(fmt::format(R"(
 ParticleSystem: {{ bursts: [[0, 1]], lifetime: 2, size: 40, sizeOverLife: [[0, 1], [0.5, 0.5]], {} }}
-children: [{{ name: Goal, position: [300, 500] }}])", fields));
+children: [{{ name: Goal, position: [300, 500] }}])",
+                                                    fields));
         RunSeconds(1);
         system->node->SetAnchoredPosition({40, 0});
         const Rect drawn = DrawnParticle();

@@ -55,7 +55,8 @@ float& Channel::Alpha() const {
 
 Color& Channel::Tint() const {
     if (const auto graphic = node->Get<Graphic>()) return graphic->color;
-    throw std::logic_error(fmt::format("{} shows nothing whose {} could be animated", node->Path(), EnumName(property)));
+    throw std::logic_error(
+        fmt::format("{} shows nothing whose {} could be animated", node->Path(), EnumName(property)));
 }
 
 Sprite& Channel::ShownSprite() const {

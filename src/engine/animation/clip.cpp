@@ -94,8 +94,12 @@ void Clip::Read(const Value& value, const Reader&) {
             length = std::max(length, tracks.emplace_back(ReadTrack(node.Key(), keys, authored.ease)).keys.back().time);
         }
     }
-    for (const auto& event : authored.events.Items()) length = std::max(length, events.emplace_back(ReadEvent(event)).time);
-    std::ranges::stable_sort(events, {}, &ClipEvent::time);
+    for (const auto& written : authored.events.Items()) {
+        auto event = ReadEvent(written);
+        if (!events.empty() && event.time < events.back().time) written.Fail("events must be in order of time");
+        length = std::max(length, event.time);
+        events.push_back(std::move(event));
+    }
     length = authored.length.value_or(length);
 }
 

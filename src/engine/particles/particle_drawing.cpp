@@ -35,7 +35,8 @@ const Mat4& ParticleSystem::EmitterSpace(const Particle& particle) const {
 }
 
 Vec3 ParticleSystem::WorldPosition(const Particle& particle, float age) const {
-    const Vec3 flown = EmitterSpace(particle) * Vec4(particle.origin + Displacement(particle.velocity, gravity, drag, age), 1);
+    const Vec3 flown =
+        EmitterSpace(particle) * Vec4(particle.origin + Displacement(particle.velocity, gravity, drag, age), 1);
     return AlongBezier(flown, path, Clamp01(pathOverLife.Evaluate(age / particle.lifetime)));
 }
 

@@ -83,7 +83,8 @@ void ParticleSystem::Spawn(double birth) {
     if (ParticleCount() >= maxParticles) return;
     const Vec2 origin = DrawOrigin();
     const bool fliesOutward = !direction && origin != Vec2(0);
-    const Vec2 heading = fliesOutward ? glm::normalize(origin) : Heading(direction.value_or(RandomRange(0, 360)).Draw());
+    const Vec2 heading =
+        fliesOutward ? glm::normalize(origin) : Heading(direction.value_or(RandomRange(0, 360)).Draw());
     particles.push_back({
         .birth = birth,
         .lifetime = lifetime.Draw(),
@@ -101,7 +102,8 @@ void ParticleSystem::Spawn(double birth) {
 
 Vec2 ParticleSystem::DrawOrigin() const {
     if (shape == EmitterShape::Box) return Vec2{Random::Value() - 0.5f, Random::Value() - 0.5f} * area;
-    return (shape == EmitterShape::Ring ? Heading(Random::Range(0.0f, 360.0f)) : Random::InsideUnitCircle()) * area / 2.0f;
+    return (shape == EmitterShape::Ring ? Heading(Random::Range(0.0f, 360.0f)) : Random::InsideUnitCircle()) * area /
+           2.0f;
 }
 
 }  // namespace engine
