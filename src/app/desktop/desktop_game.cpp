@@ -1,0 +1,74 @@
+#include "app/desktop/desktop_game.h"
+
+#include <random>
+
+#include "app/application.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "platform/desktop/data_folder.h"
+#include "platform/desktop/desktop_services.h"
+#include "server/game_server.h"
+#include "server/listener.h"
+
+namespace Scripts {
+namespace {
+
+constexpr int kWorkerThreads = 2;
+
+struct BuiltInServer {
+    explicit BuiltInServer(const std::filesystem::path& database) : game({.database = database}) {}
+
+    server::GameServer game;
+    server::Listener listener{game};
+};
+
+void PrintComplaint(const engine::LogMessage& message) {
+    if (message.type == engine::LogType::Log) return;
+    fmt::print(stderr, "{}: {}\n", engine::EnumName(message.type), message.text);
+}
+
+std::unique_ptr<engine::Display> OpenGameWindow(std::optional<engine::Vec2> size) {
+    try {
+        return engine::Display::OpenWindow("Zandor", size);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format(
+            "{}.\nStart the game from a desktop session, or run `make gallery` to get screenshots of it instead.",
+            error.what()));
+    }
+}
+
+void RunFrames(Application& application, engine::Clock& clock) {
+    for (double due = clock.Steady(); !application.HasQuit();) {
+        application.Frame();
+        // Counting from when the frame was due makes up for oversleeping, but a stall is not caught up on.
+        due = std::max(due + 1.0 / engine::Time::TargetFrameRate(), clock.Steady());
+        clock.Pass(due - clock.Steady());
+    }
+}
+
+}  // namespace
+
+void PlayOnDesktop(const DesktopSettings& settings) {
+    const auto printing = engine::Log::Listen(PrintComplaint);
+    const platform::DataFolder folder(settings.dataFolder);
+    const auto display = OpenGameWindow(settings.windowSize);
+
+    LaunchOptions launch{.serverUrl = settings.serverUrl,
+                         .link = settings.link,
+                         .runtime = {.seed = std::random_device()(), .workerThreads = kWorkerThreads}};
+    std::optional<BuiltInServer> builtIn;
+    if (settings.serverUrl.empty()) {
+        builtIn.emplace(folder.Path() / "world.sqlite");
+        launch.serverUrl = builtIn->listener.Url();
+        launch.telemetrySecret = builtIn->game.TelemetrySecret();
+    } else if (const char* secret = std::getenv("ZANDOR_TELEMETRY_SECRET")) {
+        launch.telemetrySecret = secret;
+    }
+
+    engine::SystemClock clock;
+    const platform::DesktopOptions device{folder.DeviceStorage(settings.serverUrl), settings.deviceKind, settings.version};
+    Application application(clock, *display, platform::MakeDesktopServices(device), launch);
+    RunFrames(application, clock);
+}
+
+}  // namespace Scripts

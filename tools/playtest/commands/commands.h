@@ -1,0 +1,14 @@
+#pragma once
+
+namespace CLI {
+class App;
+}
+
+namespace playtest {
+
+// Each adds a subcommand that prints one JSON object as its last line, and throws CLI::RuntimeError to fail.
+
+void AddRunCommand(CLI::App& program);
+void AddGalleryCommand(CLI::App& program);
+
+}  // namespace playtest
