@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "backend/server_selector.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -43,6 +42,7 @@ struct EventForwarder {
 
 platform::Services WithSandbox(platform::Services services, const LaunchOptions& options) {
     platform::AddSandboxServices(services, {options.serverUrl, options.link});
+    services.telemetrySecret = options.telemetrySecret;
     return services;
 }
 
@@ -59,7 +59,6 @@ std::optional<int> ParseSide(std::string_view text) {
 Application::Application(engine::Clock& clock, engine::Display& display, platform::Services services,
                          const LaunchOptions& options)
     : display(display), installation(WithSandbox(std::move(services), options)), runtime(clock, options.runtime) {
-    *ServerSelector::ServerUrl = options.serverUrl;
     runtime.On(engine::Phase::Input).Add(nullptr, [] { engine::RunLogged([] { platform::Current().Poll(); }); });
     if (!options.firstScene.empty()) engine::LoadScene(options.firstScene);
 }

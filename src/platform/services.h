@@ -31,6 +31,8 @@ class WebSocketClient;
 struct Services {
     /// The server that the game was started with, such as "http://127.0.0.1:8080".
     std::string serverUrl;
+    /// What that server checks telemetry batches against.
+    std::string telemetrySecret;
 
     std::shared_ptr<Device> device;
     std::shared_ptr<Preferences> preferences;

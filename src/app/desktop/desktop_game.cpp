@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/application.h"
+#include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "platform/desktop/data_folder.h"
@@ -52,6 +53,7 @@ void PlayOnDesktop(const DesktopSettings& settings) {
     const auto printing = engine::Log::Listen(PrintComplaint);
     const platform::DataFolder folder(settings.dataFolder);
     const auto display = OpenGameWindow(settings.windowSize);
+    const auto speakers = engine::AudioDevice::Open();
 
     LaunchOptions launch{.serverUrl = settings.serverUrl,
                          .link = settings.link,

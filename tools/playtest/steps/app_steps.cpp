@@ -1,3 +1,4 @@
+#include "core/state/game_state.h"
 #include "tools/playtest/script/play.h"
 
 namespace playtest {
@@ -58,6 +59,11 @@ const Steps kScriptSteps = {
 };
 
 const Conditions kAppConditions = {
+    {"loaded",
+     [](Play& play, Arguments&) {
+         const bool isLoaded = play.session.IsRunning() && *Scripts::GameState::IsGameLoaded;
+         return Verdict{isLoaded, isLoaded ? "the game has loaded" : "the game has not loaded"};
+     }},
     {"running",
      [](Play& play, Arguments&) {
          const bool isRunning = play.session.IsRunning();

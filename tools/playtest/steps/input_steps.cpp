@@ -67,7 +67,7 @@ void ScrollTo(Play& play, Arguments& arguments) {
         const Vec2 gap = (engine::ScreenRectOf(*nodes.front()).Center() - middle) * Vec2(view->horizontal, view->vertical);
         const bool isAtEnd = std::exchange(lastGap, gap) == gap && Sight().Shows(*nodes.front());
         if (isAtEnd || glm::length(gap) < kCloseEnough) return true;
-        play.session.Send(engine::display_event::Wheel{middle, {0, gap.y - gap.x > 0 ? 1 : -1}});
+        play.session.Send(engine::display_event::Wheel{middle, glm::sign(gap)});
         return false;
     };
     if (!play.session.RunUntil(hasArrived, kReachLimit)) Fail("the wheel does not bring {} into view", selector.Text());

@@ -1,8 +1,7 @@
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
 #include "engine/controls/toggle.h"
 #include "engine/data/library.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "tools/playtest/failure.h"
 #include "tools/playtest/screen/aim.h"
 #include "tools/playtest/screen/outline.h"
@@ -44,8 +43,10 @@ std::string ReadNumber(Play& play, Arguments& arguments) {
 
 std::string ReadSprite(Play& play, Arguments& arguments) {
     const auto node = TakeNode(play, arguments);
-    if (const auto image = node->GetInChildren<engine::Image>()) return image->sprite.Name();
-    if (const auto renderer = node->GetInChildren<engine::SpriteRenderer>()) return renderer->sprite.Name();
+    for (const auto& drawable : node->GetAllInChildren<engine::Drawable>()) {
+        const auto sprites = drawable->Sprites();
+        if (!sprites.empty() && sprites.front() && !drawable.As<engine::Label>()) return sprites.front().Name();
+    }
     throw NoValue(node->Path() + " shows no picture");
 }
 

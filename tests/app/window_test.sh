@@ -1,0 +1,56 @@
+#!/bin/bash
+# Starts a `zandor` program as a player would, in a real window on a virtual desktop.
+set -euo pipefail
+game=$(realpath "$1")
+
+fail() {
+    echo "window test: $1" >&2
+    cat "$home/log" >&2
+    exit 1
+}
+
+# expect_exit STATUS TEXT COMMAND...
+expect_exit() {
+    local wanted=$1 text=$2 status=0
+    shift 2
+    timeout 60 "$@" >"$home/log" 2>&1 || status=$?
+    [ "$status" = "$wanted" ] && grep -q -- "$text" "$home/log" || fail "'$*' ended with $status"
+}
+
+shows_a_picture() {
+    local window
+    window=$(xdotool search --name '^Zandor$' | head -n 1) && [ "$(import -window "$window" -format %k info:)" -gt 1000 ]
+}
+
+if [ "${2:-}" != --on-desktop ]; then
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" "$game" --on-desktop
+fi
+
+home=$(mktemp -d)
+player=
+trap '[ -z "$player" ] || kill -9 "$player"; rm -rf "$home"' EXIT
+cd "$home"
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$home
+
+expect_exit 2 Usage "$game" --no-such-option
+expect_exit 2 WIDTHxHEIGHT "$game" --size tall
+expect_exit 1 'make gallery' env -u DISPLAY "$game" --data-dir data
+
+"$game" --data-dir data --size 540x960 2>complaints &
+player=$!
+for ((tries = 0; tries < 120; ++tries)); do
+    shows_a_picture && break
+    sleep 0.5
+done
+shows_a_picture || { cp complaints log; fail "the window shows no picture"; }
+expect_exit 1 'Another copy' "$game" --data-dir data
+
+kill -TERM "$player"
+status=0
+wait "$player" || status=$?
+player=
+cp complaints log
+[ "$status" = 0 ] || fail "closing the game ended with $status"
+! grep -qE '^(Exception|Error|Assert):' log || fail "the game logged a failure"
+echo "window test: passed"
