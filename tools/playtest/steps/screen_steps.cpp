@@ -56,7 +56,10 @@ void ShowTemplate(Play& play, Arguments& arguments) {
     engine::DestroyImmediate(engine::FindNode("Easel"));
     const auto easel = engine::Node::Create("Easel");
     easel->Add<engine::Canvas>()->sortingOrder = kAboveTheGame;
-    engine::Instantiate(engine::LoadTemplate(arguments.Text()), easel)->SetActive(true);
+    const auto shown = engine::Instantiate(engine::LoadTemplate(arguments.Text()), easel);
+    // A template with a canvas of its own expects it to cover the screen, as it would at the top level.
+    if (shown->Get<engine::Canvas>() && shown->Size() == engine::Vec2(0)) shown->SetAnchors({0, 0}, {1, 1});
+    shown->SetActive(true);
     play.session.Frame();
 }
 
