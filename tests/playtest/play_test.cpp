@@ -71,11 +71,10 @@ TEST_F(PlayTest, TapsGoThroughHitTesting) {
 }
 
 TEST_F(PlayTest, TrueStatementsPass) {
-    for (const auto* script :
-         {"expect \"1,250 coins\"", "let a = 1000\nexpect number Fare == ${a} + 5 * 50", "expect number Fare < 1251",
-          "expect text Sail contains sail", "expect count Berth == 2", "expect not Fog for 0.1",
-          "set preference BET 2\nexpect preference BET 2",
-          "expect not \"Last\"\nscroll to Berth[1]\nexpect \"Last\"\nexpect not \"First\""}) {
+    for (const auto* script : {"expect \"1,250 coins\"", "let a = 1000\nexpect number Fare == ${a} + 5 * 50",
+                               "expect number Fare < 1251", "expect text Sail contains sail", "expect count Berth == 2",
+                               "expect not Fog for 0.1", "set preference BET 2\nexpect preference BET 2",
+                               "expect not \"Last\"\nscroll to Berth[1]\nexpect \"Last\"\nexpect not \"First\""}) {
         EXPECT_EQ(FailureOf(script), "") << script;
     }
 }

@@ -68,7 +68,8 @@ void PlayOnDesktop(const DesktopSettings& settings) {
     }
 
     engine::SystemClock clock;
-    const platform::DesktopOptions device{folder.DeviceStorage(settings.serverUrl), settings.deviceKind, settings.version};
+    const platform::DesktopOptions device{folder.DeviceStorage(settings.serverUrl), settings.deviceKind,
+                                          settings.version};
     Application application(clock, *display, platform::MakeDesktopServices(device), launch);
     RunFrames(application, clock);
 }

@@ -10,10 +10,12 @@ namespace engine {
 struct TemplateBuilder::Description {
     Value properties;
     std::vector<Description> children;
+    /// Of the template that the node uses.
+    std::string fileName;
 
     std::string Name() const {
         const auto* name = properties.Find("name");
-        return name ? name->Text() : "";
+        return name ? name->Text() : fileName;
     }
 
     Description* Child(std::string_view name, std::size_t among = std::string::npos) {
@@ -134,6 +136,7 @@ TemplateBuilder::Description TemplateBuilder::Describe(const Value& map, int dep
         }
         if (depth > kMaxTemplateDepth) base->Fail("the template uses itself");
         description = Describe(LoadDocument(DocumentKind::Template, base->Text()), depth + 1);
+        description.fileName = std::filesystem::path(base->Text()).filename().string();
     }
     Overlay(description, map, depth);
     return description;
@@ -168,6 +171,7 @@ void TemplateBuilder::Overlay(Description& description, const Value& map, int de
 
 std::shared_ptr<Node> TemplateBuilder::Build(const Description& description) {
     auto node = std::make_shared<Node>();
+    node->name = description.Name();
     for (const auto& property : description.properties.Members()) {
         if (ApplyNodeProperty(*node, property)) continue;
         const auto* info = FindClass(property.Key());

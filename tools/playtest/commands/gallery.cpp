@@ -25,7 +25,8 @@ struct GalleryCommand {
 
     std::filesystem::path folder;
     // Beside the build folder that holds this program, so that it works from any folder.
-    std::filesystem::path scripts = (engine::InstalledShareFolder() / "../../../../tests/play/gallery").lexically_normal();
+    std::filesystem::path scripts =
+        (engine::InstalledShareFolder() / "../../../../tests/play/gallery").lexically_normal();
     int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 };
 

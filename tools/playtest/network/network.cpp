@@ -48,7 +48,8 @@ Fault Network::Announce(const SentRequest& request) {
     Trace("request", request.operation, request.content);
     if (!isOnline) return {Fault::Kind::NeverSent};
 
-    const auto due = std::ranges::find_if(planned, [&](const auto& plan) { return Fits(request.operation, plan.first); });
+    const auto due =
+        std::ranges::find_if(planned, [&](const auto& plan) { return Fits(request.operation, plan.first); });
     if (due == planned.end()) return chooseFault ? chooseFault(request) : Fault();
     auto fault = std::move(due->second);
     planned.erase(due);

@@ -31,7 +31,8 @@ Aim AimAt(const Node& node, const Rect& area) {
             if (control && !control->IsInteractable()) return {.obstacle = "not interactable", .isDisabled = true};
             return {point};
         }
-        if (obstacle.empty()) obstacle = hit ? "not what the pointer hits: " + hit->Path() + " is" : "no raycast target";
+        if (obstacle.empty())
+            obstacle = hit ? "not what the pointer hits: " + hit->Path() + " is" : "no raycast target";
     }
     return {.obstacle = obstacle};
 }

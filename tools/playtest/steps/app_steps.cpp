@@ -72,7 +72,8 @@ const Conditions kAppConditions = {
 };
 
 const Readings kAppReadings = {
-    {"now", [](Play& play, Arguments&) { return std::to_string(static_cast<std::int64_t>(play.session.clock.Unix())); }},
+    {"now",
+     [](Play& play, Arguments&) { return std::to_string(static_cast<std::int64_t>(play.session.clock.Unix())); }},
     {"value", [](Play&, Arguments& arguments) { return arguments.Text(); }},
 };
 

@@ -64,7 +64,8 @@ void ScrollTo(Play& play, Arguments& arguments) {
         if (!view) Fail("{} is in no scroll view", nodes.front()->Path());
 
         const Vec2 middle = engine::ScreenRectOf(*view->node).Center();
-        const Vec2 gap = (engine::ScreenRectOf(*nodes.front()).Center() - middle) * Vec2(view->horizontal, view->vertical);
+        const Vec2 gap =
+            (engine::ScreenRectOf(*nodes.front()).Center() - middle) * Vec2(view->horizontal, view->vertical);
         const bool isAtEnd = std::exchange(lastGap, gap) == gap && Sight().Shows(*nodes.front());
         if (isAtEnd || glm::length(gap) < kCloseEnough) return true;
         play.session.Send(engine::display_event::Wheel{middle, glm::sign(gap)});

@@ -35,7 +35,8 @@ std::string ReadPreference(Play& play, Arguments& arguments) {
     const auto key = arguments.Text();
     if (!preferences.HasKey(key)) return "unset";
     if (preferences.GetInt(key, 0) == preferences.GetInt(key, 1)) return std::to_string(preferences.GetInt(key));
-    if (preferences.GetFloat(key, 0) == preferences.GetFloat(key, 1)) return fmt::format("{}", preferences.GetFloat(key));
+    if (preferences.GetFloat(key, 0) == preferences.GetFloat(key, 1))
+        return fmt::format("{}", preferences.GetFloat(key));
     return preferences.GetString(key);
 }
 

@@ -69,7 +69,8 @@ const Steps kScreenSteps = {
     {"tree",
      [](Play& play, Arguments& arguments) {
          play.session.RequireGame();
-         fmt::print("{}", arguments.IsEmpty() ? Outline(Detail::Brief) : Outline(Detail::Full, *TakeNode(play, arguments)));
+         fmt::print("{}",
+                    arguments.IsEmpty() ? Outline(Detail::Brief) : Outline(Detail::Full, *TakeNode(play, arguments)));
      }},
 };
 
@@ -106,8 +107,8 @@ const Readings kScreenReadings = {
     {"text", ReadText},
     {"number", ReadNumber},
     {"sprite", ReadSprite},
-    {"count",
-     [](Play& play, Arguments& arguments) { return std::to_string(TakeSelector(play, arguments).FindActive().size()); }},
+    {"count", [](Play& play,
+                 Arguments& arguments) { return std::to_string(TakeSelector(play, arguments).FindActive().size()); }},
     {"scene",
      [](Play& play, Arguments&) {
          play.session.RequireGame();

@@ -54,7 +54,9 @@ const Steps kStateSteps = {
          play.session.control.SetForNewPlayers(path, TakeJson(arguments));
      }},
     {"server new players finished",
-     [](Play& play, Arguments& arguments) { play.session.control.StartNewPlayersWith(TakeTutorials(play, arguments)); }},
+     [](Play& play, Arguments& arguments) {
+         play.session.control.StartNewPlayersWith(TakeTutorials(play, arguments));
+     }},
     {"server finish",
      [](Play& play, Arguments& arguments) {
          play.session.control.FinishTutorials(play.session.Me(), TakeTutorials(play, arguments));
