@@ -11,7 +11,10 @@ namespace Scripts {
 class IAttentibleValue {
 public:
     virtual ~IAttentibleValue() = default;
-    virtual void SetValue(const std::any& value) = 0;
+    void SetValue(const std::any& value) { SetIfSameType(value); }
+
+private:
+    virtual void SetIfSameType(const std::any& value) = 0;
 };
 
 /// A value that tells its listeners when it changes. For an optional or a pointer, every write while it is empty
@@ -42,7 +45,7 @@ public:
     }
 
 private:
-    void SetValue(const std::any& value) override {
+    void SetIfSameType(const std::any& value) override {
         if (const auto* typed = std::any_cast<T>(&value)) SetValue(*typed);
     }
 
