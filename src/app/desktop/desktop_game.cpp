@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <fmt/format.h>
+
 #include "app/application.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <thread>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "tools/playtest/commands/commands.h"

@@ -1,8 +1,12 @@
 #include "tools/playtest/commands/parallel.h"
 
+#include <unistd.h>
+#include <algorithm>
+#include <span>
+
+#include <fmt/format.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include "tools/playtest/failure.h"
 

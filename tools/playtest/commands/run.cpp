@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "engine/runtime.h"

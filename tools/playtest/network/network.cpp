@@ -1,5 +1,8 @@
 #include "tools/playtest/network/network.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "tools/playtest/pattern.h"

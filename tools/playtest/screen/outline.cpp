@@ -1,5 +1,9 @@
 #include "tools/playtest/screen/outline.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/controls/control.h"
 #include "tools/playtest/screen/aim.h"
 #include "tools/playtest/screen/sight.h"

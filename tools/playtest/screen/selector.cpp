@@ -1,6 +1,8 @@
 #include "tools/playtest/screen/selector.h"
 
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/scene/scene.h"
 #include "tools/playtest/failure.h"

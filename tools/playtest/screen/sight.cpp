@@ -1,5 +1,7 @@
 #include "tools/playtest/screen/sight.h"
 
+#include <algorithm>
+
 #include <boost/algorithm/string/trim.hpp>
 
 #include "engine/canvas/coordinates.h"

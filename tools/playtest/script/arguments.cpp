@@ -1,6 +1,8 @@
 #include "tools/playtest/script/arguments.h"
 
 #include <charconv>
+#include <cmath>
+#include <utility>
 
 #include "tools/playtest/failure.h"
 

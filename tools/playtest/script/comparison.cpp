@@ -1,5 +1,8 @@
 #include "tools/playtest/script/comparison.h"
 
+#include <utility>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "tools/playtest/failure.h"

@@ -1,5 +1,9 @@
 #include "tools/playtest/script/runner.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "tools/playtest/failure.h"
 #include "tools/playtest/screen/outline.h"
 #include "tools/playtest/script/play.h"

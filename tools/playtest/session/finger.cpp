@@ -1,5 +1,8 @@
 #include "tools/playtest/session/finger.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/input/input.h"
 #include "tools/playtest/failure.h"
 #include "tools/playtest/screen/aim.h"

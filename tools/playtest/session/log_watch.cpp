@@ -1,5 +1,10 @@
 #include "tools/playtest/session/log_watch.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "tools/playtest/failure.h"
 #include "tools/playtest/pattern.h"
 

@@ -1,5 +1,7 @@
 #include "tools/playtest/session/session.h"
 
+#include <cmath>
+
 #include "engine/graphics/screen.h"
 #include "tools/playtest/failure.h"
 

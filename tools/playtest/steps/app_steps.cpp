@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/state/game_state.h"
 #include "tools/playtest/script/play.h"
 

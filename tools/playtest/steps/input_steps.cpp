@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "engine/canvas/coordinates.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/graphics/screen.h"

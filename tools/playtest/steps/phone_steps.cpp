@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/graphics/screen.h"
 #include "tools/playtest/failure.h"
 #include "tools/playtest/pattern.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/controls/toggle.h"
