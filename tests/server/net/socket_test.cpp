@@ -1,0 +1,209 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "server/listener.h"
+#include "server/support/lookup.h"
+#include "tests/server/server_test.h"
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Tcp = asio::ip::tcp;
+
+struct Connection {
+    explicit Connection(std::uint16_t port) { socket.connect({asio::ip::address_v4::loopback(), port}); }
+
+    asio::io_context context;
+    Tcp::socket socket{context};
+    beast::flat_buffer buffer;
+};
+
+/// Every request travels over one kept connection.
+Transport OverHttp(std::uint16_t port) {
+    return [connection = std::make_shared<Connection>(port)](const HttpRequest& request) {
+        http::request<http::string_body> wire(http::string_to_verb(request.method), request.target, 11, request.body);
+        for (const auto& [name, value] : request.headers) wire.set(name, value);
+        wire.prepare_payload();
+        http::write(connection->socket, wire);
+        http::response<http::string_body> response;
+        http::read(connection->socket, connection->buffer, response);
+        return HttpResponse{int(response.result_int()), response[http::field::content_type], response.body()};
+    };
+}
+
+class Channel {
+public:
+    Channel(std::uint16_t port, const std::string& path, const std::string& token) : connection(port) {
+        socket.set_option(beast::websocket::stream_base::decorator(
+            [token](beast::websocket::request_type& request) { request.set("Authorization", "Bearer " + token); }));
+        beast::websocket::response_type response;
+        beast::error_code ignored;
+        socket.handshake(response, "game.test:82", path, ignored);
+        status = int(response.result_int());
+    }
+
+    /// Empty when nothing arrives.
+    std::string Next() {
+        connection.buffer.clear();
+        socket.async_read(connection.buffer, [](beast::error_code, std::size_t) {});
+        connection.context.restart();
+        connection.context.run_for(std::chrono::seconds(10));
+        return beast::buffers_to_string(connection.buffer.data());
+    }
+
+    int status = 0;
+
+private:
+    Connection connection;
+    beast::websocket::stream<Tcp::socket&, false> socket{connection.socket};
+};
+
+/// zandor-server, running on a free port.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& database) {
+        std::string program = ProgramFolder() / "zandor-server", option = "--db=" + database.string();
+        char* arguments[] = {program.data(), option.data(), nullptr};
+        int output[2] = {};
+        if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        const int failure = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+
+        char line[64] = {};
+        const bool started = failure == 0 && read(output[0], line, sizeof line - 1) > 0;
+        close(output[0]);
+        if (!started) throw std::runtime_error("zandor-server did not start");
+        port = std::uint16_t(std::stoi(std::strrchr(line, ':') + 1));
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ~ServerProcess() { Kill(); }
+
+    void Kill() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(std::exchange(pid, 0), nullptr, 0);
+    }
+
+    std::uint16_t port = 0;
+
+private:
+    pid_t pid = 0;
+};
+
+Client GuestAt(std::uint16_t port) {
+    Client client(OverHttp(port));
+    client.LogIn("GuestAuth", {{"deviceToken", "phone"}});
+    return client;
+}
+
+}  // namespace
+
+class SocketTest : public ServerTest {
+protected:
+    Listener listener{game};
+    Client remote = GuestAt(listener.Port());
+};
+
+TEST_F(SocketTest, BothChannelsCarryTheirPushesAfterTheCommit) {
+    control.ForceRaidTarget(remote.id, me.id);
+    Channel own(listener.Port(), "/1", remote.accessToken);
+    Channel target(listener.Port(), "/1/" + me.id, remote.accessToken);
+
+    for (const int stolen : {100, 200}) control.Raid(remote.id, stolen);
+    for (const int stolen : {100, 200}) {
+        auto notice = Json::parse(own.Next());
+        EXPECT_EQ(notice["action"], "raidedByBot");
+        EXPECT_EQ(notice["payload"]["stolen"], stolen);
+        EXPECT_THAT(notice["payload"]["zandorInfo"]["photo"].get<std::string>(),
+                    testing::StartsWith("http://game.test:82/"));
+    }
+    Set(me, {{"buildingsLevels", {5, 5, 5, 5, 5}}});
+    me.Call("AscendVillage");
+    EXPECT_EQ(target.Next(), "zandorForRaidChanged");
+    EXPECT_EQ(remote.Call("NextZandorForRaid")["location"], 1);
+}
+
+TEST_F(SocketTest, AHandshakeNeedsAGoodTokenAndChannel) {
+    EXPECT_EQ(Channel(listener.Port(), "/1", "forged").status, 401);
+    EXPECT_EQ(Channel(listener.Port(), "/2", remote.accessToken).status, 404);
+    EXPECT_EQ(Channel(listener.Port(), "/1", remote.accessToken).status, 101);
+    control.Raid(remote.id, 1);
+    EXPECT_EQ(remote.Call("GetNews").size(), 1U);
+}
+
+TEST_F(SocketTest, RubbishAndHugeBodiesAreAnsweredAndHarmNobodyElse) {
+    EXPECT_EQ(OverHttp(listener.Port())({"POST", "/graphql", {}, std::string(8 << 20, 'x')}).status, 413);
+
+    Connection silent(listener.Port()), rubbish(listener.Port());
+    asio::write(rubbish.socket, asio::buffer("\x16\x03\x01 hello\r\n\r\n"));
+    std::string reply(12, ' ');
+    asio::read(rubbish.socket, asio::buffer(reply));
+    EXPECT_EQ(reply, "HTTP/1.1 400");
+
+    EXPECT_TRUE(remote.transport({"GET", "/pictures/fallback.png"}).body.starts_with("\x89PNG"));
+}
+
+TEST(DurabilityTest, WhatWasAnsweredSurvivesAKillAndNoTokenIsOnDisk) {
+    const ScratchFolder folder;
+    const auto database = folder.path / "new" / "world.sqlite";
+    ServerProcess first(database);
+    auto client = GuestAt(first.port);
+
+    std::atomic<int> answered = 0;
+    auto traffic = std::async(std::launch::async, [&] {
+        for (;; ++answered) client.Call("UpdateUser", {{"userName", std::to_string(answered + 1)}, {"photoId", 0}});
+    });
+    while (answered < 50 && traffic.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) continue;
+    first.Kill();
+    EXPECT_THROW(traffic.get(), beast::system_error);
+    ASSERT_GE(answered, 50);
+
+    for (const auto& file : std::filesystem::directory_iterator(database.parent_path())) {
+        const auto bytes = (std::ostringstream() << std::ifstream(file.path()).rdbuf()).str();
+        for (const auto& token : {client.accessToken, client.refreshToken}) EXPECT_EQ(bytes.find(token), bytes.npos);
+        EXPECT_EQ(file.status().permissions(), std::filesystem::perms(0600)) << file.path();
+    }
+    const ServerProcess second(database);
+    client.transport = OverHttp(second.port);
+    EXPECT_THAT(std::stoi(client.Inventory()["username"].get<std::string>()) - answered, testing::AnyOf(0, 1));
+}
+
+TEST(DurabilityTest, TwoServersStartedOnOneDatabaseLoseNoUpdate) {
+    constexpr int kPurchases = 40;
+    const ScratchFolder folder;
+    const auto shop = [&folder] {
+        const ServerProcess process(folder.path / "world.sqlite");
+        const auto client = GuestAt(process.port);
+        for (int i = 0; i < kPurchases; ++i) {
+            const auto sale =
+                client.transport({"POST", "/sandbox/store/purchase", {}, R"({"productId":"zandor.instant_food_1"})"});
+            client.Call("ShopPurchase", {{"platform", "android"},
+                                         {"token", Json::parse(sale.body)["receipt"]},
+                                         {"shopItemId", "instant_food_1"}});
+        }
+        return client.Has("petsPremiumFoodPacksCount");
+    };
+    auto one = std::async(std::launch::async, shop), other = std::async(std::launch::async, shop);
+    EXPECT_EQ(std::max(one.get(), other.get()),
+              2 * kPurchases * FindById(Shipped().shop, "instant_food_1")->reward.petFood);
+}
+
+}  // namespace server
