@@ -4,7 +4,7 @@
 
 namespace platform {
 
-/// Collects the failures that nobody handled.
+/// Collects the failures that nobody handled. It is called on whichever thread logged one.
 class CrashReporter {
 public:
     virtual ~CrashReporter() = default;
