@@ -54,8 +54,8 @@ TEST_F(ShopTest, ACascadeSellsItsStepsInOrderAndEachOnce) {
         EXPECT_EQ(offer["curCount"], step);
         EXPECT_GE(offer["shopLots"].size(), 3U);
         const auto& lot = offer["shopLots"][0];
-        const auto purchase =
-            Purchase(lot["shopItemId"], lot["androidId"] == "" ? "some text" : Receipt(lot["shopItemId"]));
+        const auto purchase = Purchase(lot["shopItemId"],
+                                       TextMember(lot, "androidId").empty() ? "some text" : Receipt(lot["shopItemId"]));
         if (const Coins price = lot["coinsPrice"]; price > 0) {
             Set(me, {{"coins", price - 1}});
             EXPECT_EQ(me.ErrorOf("ShopPurchase", purchase), "NOT_ENOUGH_COINS");
