@@ -62,8 +62,8 @@ def main_theme():
     verse, bridge = "C Am F G C Em G C ", "F G Em Am Dm G C G "
     score = Score(96, 0.09, verse + verse + bridge + "C Am F G Am F Dm G")
     opening = "E5:1 G5:.5 E5:.5 D5:.5 C5:1.5  E5:1 A5:1 G5:.5 E5:1.5  A4:.5 C5:.5 F5:1 E5:.5 C5:1.5  D5:1 B4:.5 G4:2.5 "
-    score.melody(0, opening + "E5:1 G5:.5 E5:.5 D5:.5 C5:1 E5:.5  G5:1 B5:1 G5:.5 E5:1.5  D5:.5 E5:.5 G5:1 D5:1 B4:1  C5:4",
-                 mallets, 0.5, -0.15)
+    score.melody(0, opening + "E5:1 G5:.5 E5:.5 D5:.5 C5:1 E5:.5  G5:1 B5:1 G5:.5 E5:1.5 "
+                              "D5:.5 E5:.5 G5:1 D5:1 B4:1  C5:4", mallets, 0.5, -0.15)
     score.melody(8, opening + "C5:.5 D5:.5 E5:1 G5:.5 A5:.5 G5:1  E5:1 G5:1 B4:2  G4:.5 B4:.5 D5:1 E5:.5 D5:1.5  C5:4",
                  mallets, 0.5, -0.15)
     score.melody(8, "G5:4 C6:4 A5:4 -:2 B5:1 D6:1  C6:4 B5:4 G5:4 -:1 G5:1 C6:1 E6:1", chimes, 0.17, 0.5)
@@ -91,11 +91,13 @@ def main_theme():
 def special_theme():
     """Mischief in somebody else's village: tiptoeing strings over hand drums."""
     score = Score(120, 0.04, "Am Am Dm Am F G Am Em " * 2 + "F G Am Am F G Em Em")
-    tune = ("A4:.5 -:.5 C5:.5 E5:1 D5:.5 C5:1  A4:1 E4:1 A4:.5 B4:.5 C5:1  D5:.5 -:.5 F5:.5 A5:1 G5:.5 F5:1  E5:1 C5:1 A4:2 "
-            "F5:.5 E5:.5 F5:1 C5:1 A4:1  G5:.5 F5:.5 G5:1 D5:1 B4:1  C5:.5 D5:.5 E5:1 C5:1 A4:1  B4:1 G4:1 E4:2")
+    tune = ("A4:.5 -:.5 C5:.5 E5:1 D5:.5 C5:1  A4:1 E4:1 A4:.5 B4:.5 C5:1  D5:.5 -:.5 F5:.5 A5:1 G5:.5 F5:1 "
+            "E5:1 C5:1 A4:2  F5:.5 E5:.5 F5:1 C5:1 A4:1  G5:.5 F5:.5 G5:1 D5:1 B4:1 "
+            "C5:.5 D5:.5 E5:1 C5:1 A4:1  B4:1 G4:1 E4:2")
     score.melody(0, tune, lambda note, _seconds: pluck(note, 0.8), 0.8, 0.15)
     score.melody(8, tune, mallets, 0.5, -0.15)
-    score.melody(16, "C5:3 A4:1  B4:2 D5:2  E5:3 D5:.5 C5:.5  A4:3 -:1  C5:2 F5:2  D5:2 G5:2  E5:3 D5:1  B4:3 -:1", flute, 0.36)
+    score.melody(16, "C5:3 A4:1  B4:2 D5:2  E5:3 D5:.5 C5:.5  A4:3 -:1  C5:2 F5:2  D5:2 G5:2  E5:3 D5:1  B4:3 -:1",
+                 flute, 0.36)
 
     for bar, (root, fifth, voicing) in enumerate(score.bars):
         for beat, note in [(0, root), (1.5, root), (2, fifth), (3, root)]:
