@@ -22,8 +22,8 @@ public:
     /// Of the outline and the shadow.
     Color outlineColor{0, 0, 0, 1};
 
-    FIELDS_AFTER(Graphic, text, typeface, size, minSize, wrap, align, verticalAlign, letterSpacing, lineSpacing,
-                 sprites, gradient, outline, shadow, outlineColor)
+    FIELDS_AFTER(Graphic, text, typeface, size, minSize, wrap, align, verticalAlign, letterSpacing, wordSpacing,
+                 paragraphSpacing, lineSpacing, sprites, gradient, outline, shadow, outlineColor)
 
     const std::string& Text() const { return text; }
     void SetText(std::string newText) { text = std::move(newText); }

@@ -32,6 +32,8 @@ struct TextLine {
     float width = 0;
     float size = 0;
     bool splitsWord = false;
+    /// From the bottom of the line above to its own, before any shrinking.
+    float advance = 0;
 };
 
 bool IsInvisibleCharacter(char32_t code) {
@@ -51,7 +53,8 @@ std::vector<TextPiece> MeasurePieces(std::string_view text, const TextFormat& fo
             piece.width = kInlinePictureHeight * character.size * piece.picture.Size().x / piece.picture.Size().y;
         } else if (!piece.IsLineFeed()) {
             piece.font = &Font::For(format.typeface, character.code);
-            piece.width = piece.font->Advance(character.code) * character.size;
+            piece.width =
+                (piece.font->Advance(character.code) + (piece.IsSpace() ? format.wordSpacing : 0)) * character.size;
             if (!pieces.empty() && pieces.back().font == piece.font) {
                 piece.gap += piece.font->Kerning(pieces.back().character.code, character.code) * character.size;
             }
@@ -101,9 +104,13 @@ struct TextBlock {
     TextBlock(std::span<const TextPiece> pieces, const TextFormat& format, Vec2 room, float scale) : scale(scale) {
         const float widest = format.wrap ? room.x / scale : std::numeric_limits<float>::infinity();
         while (!pieces.empty()) {
-            const TextLine& line = lines.emplace_back(TakeLine(pieces, widest, format.size));
+            const bool followsLineFeed = !lines.empty() && std::prev(pieces.data())->IsLineFeed();
+            const float spacing =
+                lines.empty() ? 1 : format.lineSpacing + (followsLineFeed ? format.paragraphSpacing : 0);
+            TextLine& line = lines.emplace_back(TakeLine(pieces, widest, format.size));
+            line.advance = line.size * spacing;
             extent.x = std::max(extent.x, line.width * scale);
-            extent.y += line.size * scale * (lines.size() == 1 ? 1 : format.lineSpacing);
+            extent.y += line.advance * scale;
         }
         fits = extent.x <= room.x && extent.y <= room.y && std::ranges::none_of(lines, &TextLine::splitsWord);
     }
@@ -160,7 +167,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box)
     float lineBottom = box.y - (box.y - block.extent.y) * ShareOfSlack(format.verticalAlign);
     for (const TextLine& line : block.lines) {
         const float size = line.size * block.scale;
-        lineBottom -= size * (&line == &block.lines.front() ? 1 : format.lineSpacing);
+        lineBottom -= line.advance * block.scale;
         const float left = (box.x - line.width * block.scale) * ShareOfSlack(format.align);
         PlaceLine(line, {left, lineBottom + size * (1 - TextLayout::kCapHeight) / 2}, block.scale, layout);
     }

@@ -23,6 +23,9 @@ struct TextFormat {
     TextAlign align = TextAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     float letterSpacing = 0;
+    float wordSpacing = 0;
+    /// Added below a line that ends in a line feed.
+    float paragraphSpacing = 0;
     float lineSpacing = 1.2f;
     /// What `<sprite=N>` shows.
     std::vector<Sprite> sprites;

@@ -11,7 +11,8 @@ class SoundItem;
 class SoundHandle {
 public:
     SoundHandle() = default;
-    SoundHandle(Ref<SoundItem> item, CancellationToken playback) : item(std::move(item)), playback(std::move(playback)) {}
+    SoundHandle(Ref<SoundItem> item, CancellationToken playback)
+        : item(std::move(item)), playback(std::move(playback)) {}
 
     /// From the call that started it, through its delay, to its end.
     bool IsPlaying() const { return item && !playback.IsCancelled(); }

@@ -30,7 +30,8 @@ Task<> BarCounter::RunCounter(std::int64_t countTo) {
 
 void BarCounter::Show(double value) {
     lastCount = static_cast<std::int64_t>(value);
-    fill->fillAmount = maxCount > 0 ? barFillCurve.Evaluate(static_cast<float>(value / static_cast<double>(maxCount))) : 0;
+    fill->fillAmount =
+        maxCount > 0 ? barFillCurve.Evaluate(static_cast<float>(value / static_cast<double>(maxCount))) : 0;
     counter->SetText(fmt::format(fmt::runtime(counterFormat), lastCount, maxCount));
 }
 

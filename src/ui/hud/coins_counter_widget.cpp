@@ -1,5 +1,6 @@
 #include "ui/hud/coins_counter_widget.h"
 
+#include "backend/hooks.h"
 #include "core/state/game_params.h"
 #include "core/state/game_state.h"
 #include "core/state/inventory.h"
@@ -33,6 +34,7 @@ void CoinsCounter_Widget::OnAwake() {
     auto& coins = Inventory::Instance().Coins;
     SetInventoryCoins(coins);
     coins.OnChange.Add(this, &CoinsCounter_Widget::UpdateNotifications);
+    BackendHooks::Get().ShowCoins.Set(this, [this](std::int64_t amount) { SetAnimatedCoins(amount); });
     GameState::OnGameLoaded->Add(this, [this] { UpdateNotifications(Inventory::Instance().Coins); });
 }
 

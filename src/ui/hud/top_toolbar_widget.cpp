@@ -1,5 +1,6 @@
 #include "ui/hud/top_toolbar_widget.h"
 
+#include "backend/hooks.h"
 #include "core/state/inventory.h"
 #include "engine/canvas/coordinates.h"
 #include "engine/input/pointer_events.h"
@@ -24,6 +25,8 @@ void TopToolbar_Widget::OnAwake() {
     UpdateNotificationsNumber->Add(this, &TopToolbar_Widget::SetUpNotifictions);
     UIHooks::Get().OnBeforeMenu.Set(this, &TopToolbar_Widget::OnBeforeSwitch);
     UIHooks::Get().OnAfterMenu.Set(this, &TopToolbar_Widget::OnAfterSwitch);
+    BackendHooks::Get().ShowShields.Set(this, &TopToolbar_Widget::SetInventoryShields);
+    BackendHooks::Get().ShowStars.Set(this, [this](int stars) { SetInventoryStars(stars, false); });
 }
 
 void TopToolbar_Widget::Start() {
@@ -88,7 +91,8 @@ Task<> TopToolbar_Widget::OnMenuButtonUp() {
     const auto switching = Hold(isInTransition);
     co_await released;
     auto& manager = UIManager::Instance();
-    co_await manager.SwitchScreen(IsMenuScreen(manager.currentScreen) ? manager.lastScreen : UIScreen::Menu_Slotmachine);
+    co_await manager.SwitchScreen(IsMenuScreen(manager.currentScreen) ? manager.lastScreen
+                                                                      : UIScreen::Menu_Slotmachine);
 }
 
 void TopToolbar_Widget::OnBeforeSwitch() { SetMenuLook(true); }

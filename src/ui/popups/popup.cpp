@@ -93,7 +93,8 @@ Tween Popup::Animate(const TweenTransition& transition, float backgroundAlpha, f
 
 void Popup::Report(std::string_view action) const {
     AnalyticsCollector::Instance().SendEvent(
-        EventType::action, {{"name", fmt::format("{}{}", action, node->name)}, {"status", "begin"}, {"source", "Game"}});
+        EventType::action,
+        {{"name", fmt::format("{}{}", action, node->name)}, {"status", "begin"}, {"source", "Game"}});
 }
 
 }  // namespace Scripts

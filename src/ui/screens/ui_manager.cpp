@@ -54,10 +54,11 @@ Task<> UIManager::Prepere() {
 
     sections.clear();
     std::vector<Task<>> loads;
-    for (const auto& section : compositionRoots->items) loads.push_back(sections.emplace_back(Clone(section))->Preload());
+    for (const auto& section : compositionRoots->items)
+        loads.push_back(sections.emplace_back(Clone(section))->Preload());
     loads.push_back(LoadOverlayTemplate());
     loads.push_back(Inventory::Instance().LoadZandor());
-    if (LoadingScreen::hasInstance()) loads.push_back(LoadingScreen::Instance().BeginAwaitLoading());
+    if (const auto cover = *LoadingScreen::Instance) loads.push_back(cover->BeginAwaitLoading());
     co_await WhenAll(loads);
     CoreHooks::Get().PreloadVillage(Inventory::Instance().Location);
 

@@ -36,8 +36,8 @@ enum class UIWidget : std::int32_t {
     TapEvent_Widget = -76588454,
 };
 BOOST_DESCRIBE_ENUM(UIWidget, SlotMachine_Widget, AllWinsX_Widget, SpinsGetting_Widget, Attack_Widget, ShieldWin_Widget,
-                    Raid_Widget, EventProgressBar_Widget, PetsButton_Widget, FreeSpinsButton_Widget, Pets_Widget, Clouds,
-                    Village_Widget, FixVillage_Widget, VillageGift_Widget, BuildMenu_Button, User_Widget,
+                    Raid_Widget, EventProgressBar_Widget, PetsButton_Widget, FreeSpinsButton_Widget, Pets_Widget,
+                    Clouds, Village_Widget, FixVillage_Widget, VillageGift_Widget, BuildMenu_Button, User_Widget,
                     TopToolbar_Widget, Coins_Widget, ToolBarItems_Widget, Menu_Widget, BuildMenu_Widget,
                     VillageResult_Widget, VillagesMap_Widget, Notification_Widget, Shop_Widget, TapEvent_Widget)
 
