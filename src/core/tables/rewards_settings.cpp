@@ -12,6 +12,11 @@ void RewardsSettings::Setup() {
     LoadColors();
 }
 
+AssetItem<Node>& RewardsSettings::VisualOf(const Reward& reward) const {
+    if (!tableParticles) throw std::logic_error("The table of reward visuals is not loaded");
+    return tableParticles->At(reward.TypeForTable());
+}
+
 Task<> RewardsSettings::LoadParticles() {
     tableParticles = co_await AssetManager::Instance().LoadAssetTask<TableAddressables>(particlesTable, kRewardsTag);
     if (!tableParticles) co_return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/reward.h"
 #include "core/tables/asset_tables.h"
 
 namespace Scripts {
@@ -15,6 +16,9 @@ public:
     std::shared_ptr<TableAddressables> tableParticles;
     /// Colours by the bare reward type; empty until loaded.
     std::shared_ptr<TableColors> tableColors;
+
+    /// The row that holds the reward's template. Throws when there is none.
+    AssetItem<Node>& VisualOf(const Reward& reward) const;
 
 protected:
     void Setup() override;

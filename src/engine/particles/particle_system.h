@@ -67,6 +67,7 @@ public:
 
     /// From Play until onStopped.
     bool IsPlaying() const { return isPlaying; }
+    bool IsEmitting() const { return isEmitting; }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     void Draw(Painter& painter) const override;
