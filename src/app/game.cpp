@@ -3,12 +3,18 @@
 #include "backend/loading_screen.h"
 #include "core/logging/logger.h"
 #include "core/state/game_state.h"
+#include "core/state/user.h"
+#include "ui/hud/user_widget.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Scripts::Game {
 namespace {
 
 Task<> Loaded() {
     if (const auto screen = *LoadingScreen::Instance) screen->Disable();
+    if (User::IsFinishedMandatoryTutorial()) {
+        if (const auto badge = UIManager::GetWidget<User_Widget>(UIWidget::User_Widget)) badge->SetUpUserData();
+    }
 
     const auto popups = GetPopupsOnStart();
     OrderedExecution::AddToOrder(GetTutorialsOnStart());

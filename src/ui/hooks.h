@@ -26,6 +26,9 @@ struct UIHooks {
     /// `SwitchScreen` has brought a player of the first location to the village or its menu.
     Hook<void()> OnFirstVillageReached;
 
+    /// Counts the coin counter up by that much.
+    Hook<void(std::int64_t count)> AddCoinsAnimated;
+
     Hook<void()> OnBeforeMenu;
     Hook<void()> OnAfterMenu;
 };

@@ -2,7 +2,8 @@
 #include "core/analytics/current_level_data.h"
 #include "core/analytics/events_explorer.h"
 #include "core/analytics/parameter_settings.h"
-#include "tests/core/core_test.h"
+#include "core/hooks.h"
+#include "tests/support/phone_test.h"
 
 namespace Scripts {
 namespace {
@@ -29,7 +30,7 @@ struct EchoProvider : Component, IAnalyticsProvider {
 };
 REGISTER_CLASS(EchoProvider);
 
-class AnalyticsTest : public CoreTest {
+class AnalyticsTest : public PhoneTest {
 protected:
     AnalyticsCollector& StartCollector(const std::string& providers) {
         Spawn(R"(

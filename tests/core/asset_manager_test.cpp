@@ -1,13 +1,14 @@
+#include "core/hooks.h"
 #include "core/state/game_params.h"
 #include "core/tables/asset_tables.h"
-#include "tests/core/core_test.h"
+#include "tests/support/phone_test.h"
 
 namespace Scripts {
 namespace {
 
 using testing::ElementsAre;
 
-class AssetManagerTest : public CoreTest {
+class AssetManagerTest : public PhoneTest {
 protected:
     AssetManagerTest() {
         AddTemplate("Boat", "name: Boat");

@@ -6,14 +6,14 @@
 #include "engine/canvas/label.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
-#include "tests/core/core_test.h"
+#include "tests/support/phone_test.h"
 
 namespace Scripts {
 namespace {
 
-using TableTest = CoreTest;
-using DynamicPoolTest = CoreTest;
-using ExtensionsTest = CoreTest;
+using TableTest = PhoneTest;
+using DynamicPoolTest = PhoneTest;
+using ExtensionsTest = PhoneTest;
 
 TEST_F(TableTest, ARepeatedKeyFailsTheFirstLookupAndHidesTheRowsAfterIt) {
     AddData("Paints", "{ class: TableColors, items: [{ key: a, value: [1, 0, 0] }, { key: a }, { key: b }] }");

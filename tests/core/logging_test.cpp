@@ -1,7 +1,7 @@
 #include "core/logging/log_handler.h"
 #include "core/logging/logger.h"
 #include "core/logging/logger_settings.h"
-#include "tests/core/core_test.h"
+#include "tests/support/phone_test.h"
 
 namespace Scripts {
 namespace {
@@ -10,7 +10,7 @@ struct Captain {
     static void Shout(std::string_view message) { Logger::LogWarning(message); }
 };
 
-using LoggingTest = CoreTest;
+using LoggingTest = PhoneTest;
 
 TEST_F(LoggingTest, TheTagIsTheCallersClassAndMethod) {
     const std::pair<std::string_view, std::string_view> cases[] = {

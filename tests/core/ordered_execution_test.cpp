@@ -1,7 +1,8 @@
 #include "core/order/ordered_execution.h"
 
+#include "core/hooks.h"
 #include "core/order/run_types_order.h"
-#include "tests/core/core_test.h"
+#include "tests/support/phone_test.h"
 
 namespace Scripts {
 namespace {
@@ -23,7 +24,7 @@ struct Errand : ITaskToRun {
     Completion<> end;
 };
 
-class OrderedExecutionTest : public CoreTest {
+class OrderedExecutionTest : public PhoneTest {
 protected:
     OrderedExecutionTest() {
         AddData("Order", "{ class: RunTypesOrder, items: [loginFB, returnReward, tutorial] }");

@@ -1,7 +1,7 @@
 #include "core/singleton/singleton.h"
 
 #include "core/singleton/singleton_asset.h"
-#include "tests/core/core_test.h"
+#include "tests/support/phone_test.h"
 
 namespace Scripts {
 namespace {
@@ -28,7 +28,7 @@ REGISTER_CLASS(Lighthouse);
 REGISTER_CLASS(Buoy);
 REGISTER_CLASS(EarlyCaller);
 
-using SingletonTest = CoreTest;
+using SingletonTest = PhoneTest;
 
 TEST_F(SingletonTest, IsMadeOnFirstUseAndSurvivesScenesOnlyWhenMarked) {
     EXPECT_FALSE(Lighthouse::hasInstance());

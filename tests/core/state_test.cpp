@@ -1,6 +1,7 @@
+#include "core/hooks.h"
 #include "core/json/json.h"
 #include "core/state/inventory_and_parameters.h"
-#include "tests/core/core_test.h"
+#include "tests/support/phone_test.h"
 
 namespace Scripts {
 namespace {
@@ -31,7 +32,7 @@ TEST(AttentibleValueTest, EmptyAndMerelyAlikeReferencesCountAsChanges) {
     EXPECT_EQ(changes, 3);
 }
 
-using StateTest = CoreTest;
+using StateTest = PhoneTest;
 
 TEST_F(StateTest, RepliesMergeIntoTheInventory) {
     auto& inventory = Inventory::Instance();

@@ -4,12 +4,12 @@
 #include "core/extensions/component_extensions.h"
 #include "core/timing/mb_timer.h"
 #include "engine/controls/button.h"
-#include "tests/core/core_test.h"
+#include "tests/support/phone_test.h"
 
 namespace Scripts {
 namespace {
 
-using WaitsTest = CoreTest;
+using WaitsTest = PhoneTest;
 
 TEST_F(WaitsTest, DelaysAreWholeMillisecondsOfRealTime) {
     Time::SetScale(0);

@@ -35,6 +35,7 @@ void CoinsCounter_Widget::OnAwake() {
     SetInventoryCoins(coins);
     coins.OnChange.Add(this, &CoinsCounter_Widget::UpdateNotifications);
     BackendHooks::Get().ShowCoins.Set(this, [this](std::int64_t amount) { SetAnimatedCoins(amount); });
+    UIHooks::Get().AddCoinsAnimated.Set(this, [this](std::int64_t count) { AddCoinsAnimated(count); });
     GameState::OnGameLoaded->Add(this, [this] { UpdateNotifications(Inventory::Instance().Coins); });
 }
 

@@ -46,7 +46,8 @@ Task<> FlySymbol::FlySymbols(SymbolFlight flight, Vec3 begin, Vec3 end, Ref<Node
                              std::function<void()> onRecive) {
     if (flight.startDelay > 0) co_await Awaiters::DelaySeconds(flight.startDelay);
     SoundHandle sound;
-    if (!flight.soundToPlay.empty()) sound = SoundManager::Instance().PlaySound(flight.soundToPlay, -1, 0, "Fly symbol");
+    if (!flight.soundToPlay.empty())
+        sound = SoundManager::Instance().PlaySound(flight.soundToPlay, -1, 0, "Fly symbol");
     const auto silence = Finally([sound] { sound.Stop(); });
 
     for (int i = 0; i < flight.count; ++i) {

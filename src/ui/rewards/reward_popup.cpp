@@ -19,8 +19,7 @@ float SpreadAroundMiddle(int index, int count) {
 
 REGISTER_CLASS(Reward_Popup);
 
-Ref<Reward_Popup> Reward_Popup::Initialize(bool isShowBackground, bool isShowTapText,
-                                           Callback onHideComplete) {
+Ref<Reward_Popup> Reward_Popup::Initialize(bool isShowBackground, bool isShowTapText, Callback onHideComplete) {
     const auto popup = CreateWithCallback<Reward_Popup>(std::move(onHideComplete));
     popup->isShowBackground = isShowBackground;
     popup->background->node->SetActive(isShowBackground);
@@ -79,7 +78,8 @@ Reward_Popup::Layout Reward_Popup::LayoutElements(int count) const {
 
 Vec2 Reward_Popup::PlaceElement(int idxInString, int stringCapacity, int stringIdx, int stringsCount) const {
     const float width = Screen::Size().x;
-    const Vec2 extent = Vec2(horizontalSize.GetValue(width), verticalSize.GetValue(width)) * Vec2(stringCapacity, stringsCount);
+    const Vec2 extent =
+        Vec2(horizontalSize.GetValue(width), verticalSize.GetValue(width)) * Vec2(stringCapacity, stringsCount);
     return extent * Vec2(SpreadAroundMiddle(idxInString, stringCapacity), -SpreadAroundMiddle(stringIdx, stringsCount));
 }
 
@@ -145,7 +145,8 @@ std::vector<Reward_Popup::Entrant> Reward_Popup::GroupByKind(const std::vector<R
             repeats.push_back({reward, index++});
         }
     }
-    std::ranges::sort(firsts, {}, [](const Entrant& first) { return std::pair(first.reward.comparsionValue, first.index); });
+    std::ranges::sort(firsts, {},
+                      [](const Entrant& first) { return std::pair(first.reward.comparsionValue, first.index); });
     firsts.insert(firsts.end(), repeats.begin(), repeats.end());
     return firsts;
 }
@@ -166,7 +167,8 @@ Task<> Reward_Popup::RunEntrants(std::vector<Entrant> entrants, std::function<bo
                                  std::function<void()> onComplete) {
     auto run = BeginRun(std::ssize(entrants));
     for (const auto& entrant : entrants) {
-        Log::Info(fmt::format("REWARD: {} - {}, delay: {}", entrant.reward.type, entrant.reward.count, entrant.appearDelay));
+        Log::Info(
+            fmt::format("REWARD: {} - {}, delay: {}", entrant.reward.type, entrant.reward.count, entrant.appearDelay));
         const auto sequence = RunEntrant(AddItem(entrant.reward), entrant, canContinue);
         if (entrant.total) itemsSequencesTasks.push_back(sequence);
     }

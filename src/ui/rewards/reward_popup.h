@@ -28,8 +28,7 @@ public:
     FIELDS_AFTER(Popup, horizontalSize, verticalSize, startPosition, stringsPerItems, itemsScalePerCount, itemsMove,
                  itemsLiftingCurve, itemsLiftingValue, itemsApplyDelay, tapToContinue, tapToContinueText)
 
-    static Ref<Reward_Popup> Initialize(bool isShowBackground, bool isShowTapText,
-                                        Callback onHideComplete = {});
+    static Ref<Reward_Popup> Initialize(bool isShowBackground, bool isShowTapText, Callback onHideComplete = {});
     void Init();
 
     /// Starts loading the rewards' visuals; all must have arrived before a run.
@@ -74,7 +73,8 @@ private:
     Ref<GiftParticle_Item> AddItem(const Reward& reward);
     Tween FlyIn(const Ref<Node>& item, int index) const;
     Task<> RunItem(Ref<GiftParticle_Item> item, Reward reward, int index);
-    Task<> RunEntrants(std::vector<Entrant> entrants, std::function<bool()> canContinue, std::function<void()> onComplete);
+    Task<> RunEntrants(std::vector<Entrant> entrants, std::function<bool()> canContinue,
+                       std::function<void()> onComplete);
     Task<> RunEntrant(Ref<GiftParticle_Item> item, Entrant entrant, std::function<bool()> canContinue);
     Guard BeginRun(int count);
     Task<> WaitForFinishSequence() const { return WhenAll(itemsSequencesTasks); }

@@ -4,6 +4,7 @@
 #include "core/hooks.h"
 #include "core/state/inventory.h"
 #include "engine/graphics/camera.h"
+#include "engine/particles/particle_system.h"
 #include "ui/popups/popup.h"
 #include "ui/screens/offset_replacement.h"
 #include "ui/triggers/swipe_trigger.h"
@@ -120,6 +121,8 @@ void UIManager::LockSwipe() const { RootCanvasTransform->Get<Swipe_Trigger>()->S
 
 void UIManager::UnlockSwipe() const { RootCanvasTransform->Get<Swipe_Trigger>()->SetEnabled(true); }
 
-void UIManager::TestFX() const { engine::Instantiate(fxTest, RootCanvasTransform); }
+void UIManager::TestFX() const {
+    engine::Instantiate(fxTest, RootCanvasTransform)->GetInChildren<ParticleSystem>()->Play();
+}
 
 }  // namespace Scripts
