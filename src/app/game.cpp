@@ -2,13 +2,38 @@
 
 #include "backend/loading_screen.h"
 #include "core/logging/logger.h"
+#include "core/state/game_params.h"
 #include "core/state/game_state.h"
+#include "core/state/inventory.h"
 #include "core/state/user.h"
 #include "ui/hud/user_widget.h"
+#include "ui/popups/rate_us_popup.h"
 #include "ui/screens/ui_manager.h"
+#include "village/building_manager.h"
 
 namespace Scripts::Game {
 namespace {
+
+bool IsTimeToAskForRating() {
+    const auto& locations = GameParams::Instance().RATE_US_LOCATIONS;
+    return User::IsFinishedMandatoryTutorial() && !RateUsPopup::IsShown() &&
+           std::ranges::find(locations, Inventory::Instance().Location.Value()) != locations.end();
+}
+
+Task<> OnVillageSequenceCompleted() {
+    Logger::Log("OnVillageSequenceCompleted(). Adding tasks to order");
+    if (IsTimeToAskForRating()) OrderedExecution::AddToOrder({std::make_shared<RateUsPopup>()});
+    co_await OrderedExecution::StartTasks();
+}
+
+Task<> OnVillageCompleted() { co_await OrderedExecution::StartTasks(); }
+
+void WatchVillageMilestones() {
+    // The inventory ends with the login, and takes these handlers with it.
+    const Ref<Object> login = Inventory::Instance();
+    BuildingManager::OnVillageSequenceCompleted->Add(login, OnVillageSequenceCompleted);
+    BuildingManager::OnVillageCompleted->Add(login, OnVillageCompleted);
+}
 
 Task<> Loaded() {
     if (const auto screen = *LoadingScreen::Instance) screen->Disable();
@@ -19,6 +44,7 @@ Task<> Loaded() {
     const auto popups = GetPopupsOnStart();
     OrderedExecution::AddToOrder(GetTutorialsOnStart());
     OrderedExecution::AddToOrder(popups);
+    WatchVillageMilestones();
     co_await OrderedExecution::StartTasks();
 }
 
