@@ -1,0 +1,151 @@
+#include "app/login/authorization_chain.h"
+
+#include "app/game.h"
+#include "app/login/scene_authorize.h"
+#include "backend/push/web_socket_data_caster.h"
+#include "backend/push/web_socket_listener.h"
+#include "backend/records/pets.h"
+#include "backend/request_manager.h"
+#include "core/analytics/analytics_collector.h"
+#include "core/logging/logger.h"
+#include "core/state/inventory_and_parameters.h"
+#include "core/state/user.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+#include "ui/audio/sound_manager.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Scripts::AuthorizationChain {
+namespace {
+
+PerRun<bool> isChainRunning;
+
+Task<bool> TryLogIn() {
+    try {
+        co_return co_await RequestManager::Instance().AuthorizeWithID();
+    } catch (const std::exception& error) {
+        Logger::LogError(error.what());
+        co_return false;
+    }
+}
+
+Task<> SendAutorizeRequest(Ref<SceneAuthorize> scene) {
+    scene->LockButtons();
+    if (!co_await TryLogIn()) {
+        Logger::LogError("SceneAuthorize - Auth failed in SceneAuthorize.AuthorizeTask!");
+        scene->UnlockButtons();
+        throw std::runtime_error("SceneAuthorize - Auth failed in SceneAuthorize.AuthorizeTask");
+    }
+    Logger::Log("SceneAuthorize - Authorized!");
+}
+
+Task<> ProcessDeepLink() {
+    if (!deepLinkToken->empty()) RequestManager::Instance().ApplyDeepLinkToken(std::exchange(*deepLinkToken, {}));
+    return {};
+}
+
+void ListenToNotices() {
+    WebSocketDataCaster caster;
+    caster.Add<NotifyPayload>("attacked");
+    caster.Add<NotifyPayload>("attackedByBot");
+    caster.Add<NotifyPayload>("raided");
+    caster.Add<NotifyPayload>("raidedByBot");
+    caster.Add<NotifyPayload>("giftReceived");
+    WebSocketListener::NotificationSubscription();
+    *WebSocketListener::OnNotificationMessage = std::bind_front(&WebSocketDataCaster::OnReceiveData, caster);
+}
+
+Task<> LoadGameParams() {
+    co_await RequestManager::Instance().GetGameParams();
+    co_await RequestManager::Instance().GetInventory();
+    RequestManager::InitCurrentLevelData();
+    ListenToNotices();
+    InventoryAndParameters::Instance().InitInventoryValuesFromGameParams();
+    co_await Inventory::Instance().LoadZandor();
+    AnalyticsCollector::Instance().OnLogin();
+}
+
+Task<> TryResetSandbox() {
+    co_await RequestManager::Instance().GetTutorials();
+    if (User::IsFinishedMandatoryTutorial()) {
+        Logger::Log("SceneAuthorize -  NO need to ResetSandbox");
+        co_return;
+    }
+    co_await RequestManager::Instance().ResetSandbox();
+    Logger::Log("SceneAuthorize -  ResetSandbox was success");
+}
+
+void InitMandatoryTutorial() { platform::Current().preferences->SetInt("IS_FIRST_LAUNCH", 0); }
+
+Task<> UpdateGifts() { co_await RequestManager::Instance().GetGifts(); }
+
+Task<> LoadStartGameData() {
+    std::vector<Task<>> loads;
+    loads.push_back(UpdateGifts());
+    loads.push_back(User::GetRewardForReturn());
+    loads.push_back(RequestManager::Instance().RefreshReferralsInfo());
+    loads.push_back(RequestManager::Instance().GetGamePetsInfo());
+    return WhenAll(loads);
+}
+
+Task<> LoadAndPrepareGameScene() {
+    co_await LoadScene("Game");
+    co_await NextFrame();
+    co_await UIManager::Instance().Prepere();
+    InitMandatoryTutorial();
+    co_await LoadStartGameData();
+}
+
+Task<> InitSoundsAndMusic() {
+    co_await WhenAll(SoundManager::Instance().loadingTasks);
+    SoundManager::Instance().PlayMusic(SoundManager::MusicTheme::Main);
+}
+
+void SendAnalyticsFirstInstallEvent() {
+    constexpr auto kFirstInstallKey = "IS_FIRST_INSTALL";
+    auto& preferences = *platform::Current().preferences;
+    if (preferences.GetInt(kFirstInstallKey) != 0) return;
+    preferences.SetInt(kFirstInstallKey, 1);
+    AnalyticsCollector::Instance().SendEvent(EventType::install, {{"type", "new"}});
+}
+
+Task<> EnterGame() {
+    co_await RunStep("ProcessDeepLink", ProcessDeepLink);
+    co_await RunStep("LoadGameParams", LoadGameParams);
+    co_await RunStep("TryResetSandbox", TryResetSandbox);
+    co_await RunStep("LoadAndPrepareGameScene", LoadAndPrepareGameScene);
+    co_await RunStep("InitSoundsAndMusic", InitSoundsAndMusic);
+    Game::GameLoaded();
+    *RequestManager::authorized = true;
+    SendAnalyticsFirstInstallEvent();
+}
+
+void ReportStep(const std::string& name, const char* status) {
+    AnalyticsCollector::Instance().SendEvent(EventType::action,
+                                             {{"name", name}, {"status", status}, {"source", "SceneAuthorize"}});
+}
+
+}  // namespace
+
+Task<> AuthorizeTask(Ref<SceneAuthorize> scene) {
+    if (*isChainRunning) co_return;
+    const auto running = Hold(*isChainRunning);
+    co_await RunStep("SendAutorizeRequest", std::bind_front(SendAutorizeRequest, scene));
+    try {
+        co_await EnterGame();
+        co_return;
+    } catch (const std::exception&) {
+        Logger::LogException(std::current_exception());
+    }
+    // A half-loaded game cannot be resumed, so either answer starts over.
+    co_await RequestManager::Continuation();
+    RequestManager::Relogin(false, false);
+}
+
+Task<> RunStep(std::string name, std::function<Task<>()> step) {
+    ReportStep(name, "begin");
+    co_await step();
+    ReportStep(name, "end");
+}
+
+}  // namespace Scripts::AuthorizationChain

@@ -1,0 +1,43 @@
+#include "app/login/focus_refresh.h"
+
+#include "backend/login/auth_data.h"
+#include "backend/request_manager.h"
+#include "core/logging/logger.h"
+#include "core/state/game_state.h"
+#include "core/state/inventory.h"
+#include "ui/hud/coins_counter_widget.h"
+#include "ui/hud/top_toolbar_widget.h"
+#include "ui/screens/ui_manager.h"
+
+namespace Scripts {
+namespace {
+
+void ShowCountersAtOnce(const Inventory& inventory) {
+    const auto coins = UIManager::GetWidget<CoinsCounter_Widget>(UIWidget::Coins_Widget);
+    coins->SetInventoryCoins(inventory.Coins);
+    coins->UpdateNotifications(inventory.Coins);
+    const auto toolbar = UIManager::GetWidget<TopToolbar_Widget>(UIWidget::TopToolbar_Widget);
+    toolbar->SetInventoryShields(inventory.Shields);
+    toolbar->SetInventoryStars(inventory.Stars, false);
+}
+
+Task<> UpdateVillageStatus() {
+    UIManager::Instance().UnlockScreen();
+    co_await RequestManager::Instance().GetInventory();
+    ShowCountersAtOnce(Inventory::Instance());
+}
+
+}  // namespace
+
+void OnGameFocusChanged(bool hasFocus) {
+    if (!*GameState::IsGameLoaded || *RequestManager::IsReloginRunning) return;
+    *RequestManager::IsOnline = hasFocus;
+    Logger::LogError(fmt::format("OnApplicationFocus(hasFocus = {})", hasFocus ? "True" : "False"));
+    if (!hasFocus) {
+        RequestManager::authData->UpdateGameInfo();
+    } else if (RequestManager::RefreshFocusLockers->IsEmpty()) {
+        UpdateVillageStatus();
+    }
+}
+
+}  // namespace Scripts
