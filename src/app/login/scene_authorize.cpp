@@ -117,12 +117,16 @@ void SceneAuthorize::LockButtons() {
 }
 
 void SceneAuthorize::UnlockButtons() {
+    buttonGroup->SetActive(true);
+    fakeBar->SetActive(false);
+}
+
+// Apple may disown the stored identity while the buttons are up.
+void SceneAuthorize::LateUpdate() {
     const bool isSignedInWithApple = AppleLoginManager::isLoggedIn();
     appleQuickButton->node->SetActive(isSignedInWithApple);
     appleIDButton->node->SetActive(!isSignedInWithApple);
     guestButtonIOS->node->SetActive(!isSignedInWithApple);
-    buttonGroup->SetActive(true);
-    fakeBar->SetActive(false);
 }
 
 std::function<void()> SceneAuthorize::WhileAlive(void (SceneAuthorize::*method)()) {

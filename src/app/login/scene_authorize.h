@@ -32,6 +32,7 @@ public:
 protected:
     void Awake() override;
     void Start() override { OfferLogin(); }
+    void LateUpdate() override;
 
 private:
     Task<> OfferLogin();
