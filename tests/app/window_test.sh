@@ -17,9 +17,26 @@ expect_exit() {
     [ "$status" = "$wanted" ] && grep -q -- "$text" "$home/log" || fail "'$*' ended with $status"
 }
 
+# eventually COMPLAINT COMMAND...
+eventually() {
+    local complaint=$1 tries
+    shift
+    for ((tries = 0; tries < 120; ++tries)); do
+        "$@" && return
+        sleep 0.5
+    done
+    cp complaints log
+    fail "$complaint"
+}
+
 shows_a_picture() {
-    local window
     window=$(xdotool search --name '^Zandor$' | head -n 1) && [ "$(import -window "$window" -format %k info:)" -gt 1000 ]
+}
+
+# The first click is on the guest button; the second is where the consent and the guest popups are confirmed.
+logs_in() {
+    xdotool mousemove --window "$window" 270 890 click 1 sleep 0.5 mousemove --window "$window" 270 678 click 1
+    grep -qs '"name":"install"' data/device/analytics.jsonl
 }
 
 if [ "${2:-}" != --on-desktop ]; then
@@ -39,11 +56,8 @@ expect_exit 1 'make gallery' env -u DISPLAY "$game" --data-dir data
 
 "$game" --data-dir data --size 540x960 2>complaints &
 player=$!
-for ((tries = 0; tries < 120; ++tries)); do
-    shows_a_picture && break
-    sleep 0.5
-done
-shows_a_picture || { cp complaints log; fail "the window shows no picture"; }
+eventually "the window shows no picture" shows_a_picture
+eventually "clicking does not lead through a guest's login" logs_in
 expect_exit 1 'Another copy' "$game" --data-dir data
 
 kill -TERM "$player"

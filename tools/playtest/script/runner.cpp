@@ -67,7 +67,7 @@ Tally RunScenario(const std::filesystem::path& file, const Scenario& scenario, c
         PrintScreen(session, options.failureFolder / PictureName(file, scenario));
         return {.failed = 1, .pictures = play.PictureCount()};
     }
-    fmt::print("passed {} ({:.0f} s of play)\n", title, session.clock.Steady());
+    fmt::print("passed {}\n", title);
     return {.passed = 1, .pictures = play.PictureCount()};
 }
 
