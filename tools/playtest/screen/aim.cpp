@@ -14,9 +14,10 @@ constexpr Vec2 kProbes[] = {{0.5f, 0.5f},  {0.5f, 0.75f}, {0.5f, 0.25f}, {0.25f,
 
 /// A caption catches nothing itself: it is reached through what it lies on.
 bool Reaches(const Node& hit, const Node& target) {
-    if (hit.IsWithin(target) || target.IsWithin(hit)) return true;
-    const auto control = target.GetInParent<Control>();
-    return control && control == hit.GetInParent<Control>();
+    if (hit.IsWithin(target)) return true;
+    if (const auto control = target.GetInParent<Control>()) return control == hit.GetInParent<Control>();
+    // The canvas itself is what the pointer falls through to while a section takes no input.
+    return target.IsWithin(hit) && hit.Parent();
 }
 
 }  // namespace
