@@ -29,8 +29,8 @@ Task<> VillagesMap_Widget::AscendAnimation(int lastVillage, std::function<Task<>
     co_await onScreenSwitched();
     Log::Info("End onScreenSwitched");
 
-    co_await VillageHud::InsistOnScreen(UIScreen::Village);
     LockSwipeAndUI();
+    co_await VillageHud::InsistOnScreen(UIScreen::Village, &LockSwipeAndUI);
     if (VillageGift::Gifts->empty()) {
         co_await GoOnToSlotMachine();
         UnlockSwipeAndUI();
