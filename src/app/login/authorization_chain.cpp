@@ -14,6 +14,7 @@
 #include "platform/services.h"
 #include "ui/audio/sound_manager.h"
 #include "ui/screens/ui_manager.h"
+#include "village/building_manager.h"
 
 namespace Scripts::AuthorizationChain {
 namespace {
@@ -56,6 +57,7 @@ void ListenToNotices() {
 }
 
 Task<> LoadGameParams() {
+    co_await BuildingManager::Instance().LoadVillageBuilder();
     co_await RequestManager::Instance().GetGameParams();
     co_await RequestManager::Instance().GetInventory();
     RequestManager::InitCurrentLevelData();
@@ -91,9 +93,11 @@ Task<> LoadStartGameData() {
 Task<> LoadAndPrepareGameScene() {
     co_await LoadScene("Game");
     co_await NextFrame();
+    co_await BuildingManager::Instance().PreloadVillage(Inventory::Instance().Location, true);
     co_await UIManager::Instance().Prepere();
     InitMandatoryTutorial();
     co_await LoadStartGameData();
+    co_await BuildingManager::Instance().PrepereAndBuild();
 }
 
 Task<> InitSoundsAndMusic() {

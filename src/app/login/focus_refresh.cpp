@@ -8,6 +8,7 @@
 #include "ui/hud/coins_counter_widget.h"
 #include "ui/hud/top_toolbar_widget.h"
 #include "ui/screens/ui_manager.h"
+#include "village/building_manager.h"
 
 namespace Scripts {
 namespace {
@@ -21,9 +22,16 @@ void ShowCountersAtOnce(const Inventory& inventory) {
     toolbar->SetInventoryStars(inventory.Stars, false);
 }
 
+void ShowBuildings(BuildingManager& villages) {
+    villages.UpdateVillageBuildings();
+    if (villages.IsCanApplyVillage(villages.villageInstance)) villages.StopUpgradeAnimation();
+    villages.AscendIfCompleted();
+}
+
 Task<> UpdateVillageStatus() {
     UIManager::Instance().UnlockScreen();
     co_await RequestManager::Instance().GetInventory();
+    ShowBuildings(BuildingManager::Instance());
     ShowCountersAtOnce(Inventory::Instance());
 }
 

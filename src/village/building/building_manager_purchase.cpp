@@ -243,7 +243,6 @@ void BuildingManager::StopUpgradeAnimation() {
         if (slot) slot->Cancel();
         slot.reset();
     }
-    isWaitForResponse = false;
 }
 
 Guard BuildingManager::HoldUpgrading() {
