@@ -4,11 +4,11 @@
 #include "backend/records/spin.h"
 #include "core/records/enums.h"
 #include "core/tables/table.h"
-#include "engine/graphics/sprite.h"
+#include "engine/graphics/camera.h"
 #include "engine/tween/tween.h"
-#include "ui/sound/in_game_sound_source.h"
-#include "ui/tween/tween_transition.h"
-#include "ui/widget.h"
+#include "ui/audio/sound_source.h"
+#include "ui/motion/tween_transition.h"
+#include "ui/widgets/widget.h"
 
 namespace engine {
 class Button;
@@ -137,7 +137,7 @@ public:
     std::vector<Ref<ParticleCurveController>> particles;
     float particlesValueAddPerSpin = 0.2f, particlesValueRemission = 0.1f, particlesValueRemissionDelay = 1;
     Ref<MarqueeLights> lights;
-    std::vector<int> coinParticleLayer;
+    LayerMask coinParticleLayer;
     float coinParticleDistance = 10;
 
     FIELDS_AFTER(Widget, slotsManager, slotsCanvasRect, slotmachineCenterAnchor, spinsNumberLightning, autoSpinTimeScale, winText, hideWinTextTime, showWinTextTime, spinsAddSound, winAttackSound, spinButtonDownSound, spinButton, spinButtonTransform, spinButtonOffset, spinButtonOffset_PressedMP, spinButtonPress_down, spinButtonPress_up, nonPressedSpinText, pressedSpinText, holdForAutospin, spinText, stopSpinText, betMultButton, betMultText, zd_betText, backBet, zd_betRoot, zd_betParticle, spinsNumberText, additionalSpinsText, progressRectTransform, spinsPunchscaleValue, spinsPunchscaleDuration, sizeOfFullSpinsText, winSpinsTextTemplate, winSpinsTextStartPoint, winSpinsTextEndPoint, winSpinXCurve, winSpinYCurve, winSpinAlpha, winSpinScale, winSpinForwardDuration, winSpinBackDelay, winSpinBackDuration, zd_root, zd_icon, zd_background, zd_name, zd_coinsAmount, zd_HidedPos, zd_Hide, zd_Show, slotMachineImage, machineBG_Bottom_Back, machineBG_Bottom_Front, winShieldImage, betRateImage, zandorImage, arrow, zandorMask, zandorOffset, overlaysRoot, particles, particlesValueAddPerSpin, particlesValueRemission, particlesValueRemissionDelay, lights, coinParticleLayer, coinParticleDistance)

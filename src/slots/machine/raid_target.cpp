@@ -20,7 +20,7 @@ Task<> SlotMachine_Widget::OnZandorLoad(std::shared_ptr<Zandor> old, std::shared
 
     const auto slide = [&](const TweenTransition& timing, float y) {
         KillTweens(zd_root);
-        return token.Watch(SETUP(timing, TweenAnchoredY, zd_root, y).AsTask());
+        return token.Watch(timing.SlideY(zd_root, y).AsTask());
     };
     const bool isFirst = std::exchange(firstTime, false);
     if (!isFirst) co_await slide(zd_Hide, zd_HidedPos);

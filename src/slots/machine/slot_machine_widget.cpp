@@ -5,18 +5,20 @@
 #include "engine/canvas/label.h"
 #include "engine/controls/button.h"
 #include "slots/machine/marquee_lights.h"
-#include "ui/effects/particle_curve_controller.h"
-#include "ui/ui_manager.h"
+#include "ui/hooks.h"
+#include "ui/rewards/particle_curve_controller.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Scripts {
 
 REGISTER_CLASS(SlotMachine_Widget);
 
-Ref<SlotMachine_Widget> SlotMachine_Widget::Find() { return FINDWIDGET(SlotMachine_Widget); }
+Ref<SlotMachine_Widget> SlotMachine_Widget::Find() { return UIManager::GetWidget<SlotMachine_Widget>(UIWidget::SlotMachine_Widget); }
 
 void SlotMachine_Widget::OnAwake() {
     betMultButton->onClick.Add(this, &SlotMachine_Widget::UpdateBetMult);
     spinButtonPosition = spinButtonTransform->AnchoredPosition();
+    UIHooks::Get().IsSlotMachineBusy.Set(this, [this] { return isSpinning || isShowingParticles; });
 
     auto& zandor = Inventory::Instance().zandor;
     zandor.OnChange_OldNew.Add(this, &SlotMachine_Widget::OnZandorLoad);

@@ -62,7 +62,7 @@ void SlotMachine_Widget::SetSpinButtonValue(float value) {
     SpinBtnTween.Kill();
     const auto& timing = value > 0 ? spinButtonPress_down : spinButtonPress_up;
     const Vec2 place = spinButtonPosition - Vec2(0, spinButtonOffset * value);
-    SpinBtnTween = SETUP(timing, TweenAnchoredPosition, spinButtonTransform, place);
+    SpinBtnTween = timing.Slide(spinButtonTransform, place);
 }
 
 void SlotMachine_Widget::ShowCaption(bool isPressed) {

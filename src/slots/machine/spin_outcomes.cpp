@@ -13,8 +13,8 @@
 #include "slots/wins/effect_stage.h"
 #include "slots/wins/shield_win_widget.h"
 #include "slots/wins/spins_getting_widget.h"
-#include "ui/sound/sound_manager.h"
-#include "ui/ui_manager.h"
+#include "ui/audio/sound_manager.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Scripts {
 
@@ -34,14 +34,14 @@ std::string WinCaption(Resource resource, std::int64_t amount) {
 
 /// Shows an outcome's widget for as long as the guard lives.
 Guard PresentOutcome(UIWidget id) {
-    const Ref<UIManager> ui = UIMANAGER;
+    const Ref<UIManager> ui = &UIManager::Instance();
     ui->Enable(id);
     return Finally([ui, id] { ui->Disable(id); });
 }
 
 /// Brings the main theme back when the guard ends.
 Guard ReturnToMainTheme() {
-    return Finally([] { PLAYMUSIC(Main); });
+    return Finally([] { SoundManager::Instance().PlayMusic(SoundManager::MusicTheme::Main); });
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ Task<> SlotMachine_Widget::WinSpins(std::int64_t spins) {
     ++CurrentLevelData::Current().incomeSpinsX3;
 
     const auto shown = PresentOutcome(UIWidget::SpinsGetting_Widget);
-    co_await FINDWIDGET(SpinsGetting_Widget)->Process();
+    co_await UIManager::GetWidget<SpinsGetting_Widget>(UIWidget::SpinsGetting_Widget)->Process();
     spinsAddSound.Play();
 }
 
@@ -83,7 +83,7 @@ Task<> SlotMachine_Widget::WinShields(std::int64_t shields) {
     co_await onShieldCombo();
 
     auto shown = PresentOutcome(UIWidget::ShieldWin_Widget);
-    co_await FINDWIDGET(ShieldWin_Widget)->Process(shields);
+    co_await UIManager::GetWidget<ShieldWin_Widget>(UIWidget::ShieldWin_Widget)->Process(shields);
     shown.Release();
     if (isAutoSpin) {
         cancelApplyInventory = true;
@@ -100,7 +100,7 @@ Task<> SlotMachine_Widget::WinAttack(Spin spin) {
     co_await onAttackCombo();
     Logger::Log("Attack Log 3");
 
-    ATTACKSOUND
+    winAttackSound.Play().OnComplete(this, [] { SoundManager::Instance().PlayMusic(SoundManager::MusicTheme::Special); });
     const auto shown = PresentOutcome(UIWidget::Attack_Widget);
     const auto music = ReturnToMainTheme();
     Logger::Log("Attack Log 4");

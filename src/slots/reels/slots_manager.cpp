@@ -69,11 +69,11 @@ Task<> SlotsManager::StopVisualSpin(std::function<void()> doUIStuff, float time)
     const auto last = currentMode->reelSettings.at(2);
     const float tail = std::max(0.0f, last->stopTime / currentTimeScale - time);
     Logger::Log("SOUND: Stop slots");
-    if (spinSound) spinSound->Stop();
-    Ref<SMSound> slowSound;
+    spinSound.Stop();
+    SoundHandle slowSound;
     if (tail / static_cast<float>(last->stopRoundtrips) > kSlowTurnSeconds) slowSound = reelSlowSound.Play();
     co_await Delay(tail);
-    if (slowSound) slowSound->Stop();
+    slowSound.Stop();
     co_await Delay(time + kRestSeconds);
 }
 
@@ -83,7 +83,7 @@ void SlotsManager::StopReel(int index) {
 }
 
 void SlotsManager::Abort() {
-    if (spinSound) spinSound->Stop();
+    spinSound.Stop();
     for (const auto& reel : reels) {
         const auto state = reel->State();
         if (state == Reel::ReelState::ACCELERATING || state == Reel::ReelState::SPINNING) StopReel(reel->reelIndex);

@@ -7,8 +7,8 @@
 #include "engine/tween/tween.h"
 #include "slots/reels/row.h"
 #include "slots/reels/symbol.h"
-#include "ui/sound/in_game_sound_source.h"
-#include "ui/sound/table_sounds.h"
+#include "ui/audio/sound_source.h"
+#include "ui/audio/table_sounds.h"
 
 namespace Scripts {
 
@@ -75,7 +75,7 @@ private:
     Task<> Pause(float seconds) const { return Delay(seconds / currentTimeScale); }
 
     std::optional<SpinPayload> spinResult;
-    Ref<SMSound> spinSound;
+    SoundHandle spinSound;
     Tween jolt;
     double visualSpinStarted = -1;
 };

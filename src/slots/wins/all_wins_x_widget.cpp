@@ -5,14 +5,14 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/label.h"
 #include "engine/tween/tweens.h"
-#include "ui/ui_manager.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Scripts {
 
 REGISTER_CLASS(AllWinsX_Widget);
 
 void AllWinsX_Widget::OnAwake() {
-    Inventory::Instance().betMultiplier.OnChange.Add(this, [](int) { UIMANAGER->Enable(UIWidget::AllWinsX_Widget); });
+    Inventory::Instance().betMultiplier.OnChange.Add(this, [](int) { UIManager::Instance().Enable(UIWidget::AllWinsX_Widget); });
 }
 
 void AllWinsX_Widget::OnShow() {
@@ -44,7 +44,7 @@ void AllWinsX_Widget::EndRoutines() {
     processToken.Cancel();
     KillTweens(fadeElement);
     fadeElement->alpha = 0;
-    UIMANAGER->Disable(UIWidget::AllWinsX_Widget);
+    UIManager::Instance().Disable(UIWidget::AllWinsX_Widget);
 }
 
 }  // namespace Scripts

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widget.h"
+#include "ui/widgets/widget.h"
 
 namespace engine {
 class CanvasGroup;

@@ -5,7 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "slots/slot_machine_widget.h"
 #include "slots/wins/shield_win_widget.h"
-#include "ui/ui_manager.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Scripts {
 
@@ -18,7 +18,7 @@ void ShieldParticleUI::Awake() {
 
 void ShieldParticleUI::OnParticleSystemStopped() {
     Logger::Log("OnParticleSystemStopped");
-    if (const auto win = FINDWIDGET(ShieldWin_Widget)) win->OnShieldFXFinished();
+    if (const auto win = UIManager::GetWidget<ShieldWin_Widget>(UIWidget::ShieldWin_Widget)) win->OnShieldFXFinished();
     DynamicPool::Instance().Return(node);
 }
 

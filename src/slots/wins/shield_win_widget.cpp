@@ -7,21 +7,21 @@
 #include "engine/tween/tweens.h"
 #include "slots/slot_machine_widget.h"
 #include "ui/hud/top_toolbar_widget.h"
-#include "ui/ui_manager.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Scripts {
 
 REGISTER_CLASS(ShieldWin_Widget);
 
 void ShieldWin_Widget::Start() {
-    UIMANAGER->Disable(UIWidget::ShieldWin_Widget);
+    UIManager::Instance().Disable(UIWidget::ShieldWin_Widget);
     node->SetAsLastSibling();
 }
 
 void ShieldWin_Widget::OnShow() {
     background->color.a = 0;
     Widget::OnShow();
-    SETUP(showTransition, TweenFade, background, static_cast<float>(BGTransparency) / 255);
+    showTransition.Fade(background, static_cast<float>(BGTransparency) / 255);
     shieldAppearSound.Play();
 }
 
@@ -59,11 +59,11 @@ void ShieldWin_Widget::Launch(const Ref<Node>& shield) {
 
 Task<> ShieldWin_Widget::HideBackgroundDelayed() {
     co_await Delay(showBlackoutDuration);
-    SETUP(hideTransition, TweenFade, background, 0.0f);
+    hideTransition.Fade(background, 0.0f);
 }
 
 void ShieldWin_Widget::OnShieldFXFinished() {
-    const auto toolbar = FINDWIDGET(TopToolbar_Widget);
+    const auto toolbar = UIManager::GetWidget<TopToolbar_Widget>(UIWidget::TopToolbar_Widget);
     if (const auto icon = toolbar->GetFirstFreeShield()) {
         shieldAddSound.Play();
         toolbar->ShowAnimatedShieldIcon(icon);
@@ -98,7 +98,7 @@ Task<> ShieldWin_Widget::UpdateSpins(Task<> label) {
 }
 
 Vec3 ShieldWin_Widget::ShieldRowPosition() const {
-    return addCam->PointUnder(FINDWIDGET(TopToolbar_Widget)->GetShieldsCapPos());
+    return addCam->PointUnder(UIManager::GetWidget<TopToolbar_Widget>(UIWidget::TopToolbar_Widget)->GetShieldsCapPos());
 }
 
 }  // namespace Scripts

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "slots/wins/effect_stage.h"
-#include "ui/sound/in_game_sound_source.h"
-#include "ui/tween/tween_transition.h"
-#include "ui/widget.h"
+#include "ui/audio/sound_source.h"
+#include "ui/motion/tween_transition.h"
+#include "ui/widgets/widget.h"
 
 namespace engine {
 class Image;
@@ -25,7 +25,7 @@ public:
     float showSequenceDuration = 2;
 
     Ref<Node> shieldOne, shieldMulti, shieldOverFlow;
-    std::vector<int> shieldParticleLayer;
+    LayerMask shieldParticleLayer;
     float shieldParticleDistance = 10;
     /// The most shields that follow the first.
     std::int64_t maxShieldsMultiNum = 5;

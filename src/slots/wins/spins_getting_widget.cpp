@@ -4,7 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/tween/tweens.h"
 #include "slots/slot_machine_widget.h"
-#include "ui/ui_manager.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Scripts {
 
@@ -13,7 +13,7 @@ REGISTER_CLASS(SpinsGetting_Widget);
 void SpinsGetting_Widget::Start() {
     bg_alpha = std::exchange(background->color.a, 0);
     background->raycastTarget = false;
-    UIMANAGER->Disable(UIWidget::SpinsGetting_Widget);
+    UIManager::Instance().Disable(UIWidget::SpinsGetting_Widget);
 }
 
 void SpinsGetting_Widget::OnShow() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/sound/in_game_sound_source.h"
-#include "ui/widget.h"
+#include "ui/audio/sound_source.h"
+#include "ui/widgets/widget.h"
 
 namespace engine {
 class Image;
