@@ -140,7 +140,18 @@ public:
     LayerMask coinParticleLayer;
     float coinParticleDistance = 10;
 
-    FIELDS_AFTER(Widget, slotsManager, slotsCanvasRect, slotmachineCenterAnchor, spinsNumberLightning, autoSpinTimeScale, winText, hideWinTextTime, showWinTextTime, spinsAddSound, winAttackSound, spinButtonDownSound, spinButton, spinButtonTransform, spinButtonOffset, spinButtonOffset_PressedMP, spinButtonPress_down, spinButtonPress_up, nonPressedSpinText, pressedSpinText, holdForAutospin, spinText, stopSpinText, betMultButton, betMultText, zd_betText, backBet, zd_betRoot, zd_betParticle, spinsNumberText, additionalSpinsText, progressRectTransform, spinsPunchscaleValue, spinsPunchscaleDuration, sizeOfFullSpinsText, winSpinsTextTemplate, winSpinsTextStartPoint, winSpinsTextEndPoint, winSpinXCurve, winSpinYCurve, winSpinAlpha, winSpinScale, winSpinForwardDuration, winSpinBackDelay, winSpinBackDuration, zd_root, zd_icon, zd_background, zd_name, zd_coinsAmount, zd_HidedPos, zd_Hide, zd_Show, slotMachineImage, machineBG_Bottom_Back, machineBG_Bottom_Front, winShieldImage, betRateImage, zandorImage, arrow, zandorMask, zandorOffset, overlaysRoot, particles, particlesValueAddPerSpin, particlesValueRemission, particlesValueRemissionDelay, lights, coinParticleLayer, coinParticleDistance)
+    FIELDS(slotsManager, slotsCanvasRect, slotmachineCenterAnchor, spinsNumberLightning, autoSpinTimeScale, winText,
+           hideWinTextTime, showWinTextTime, spinsAddSound, winAttackSound, spinButtonDownSound, spinButton,
+           spinButtonTransform, spinButtonOffset, spinButtonOffset_PressedMP, spinButtonPress_down, spinButtonPress_up,
+           nonPressedSpinText, pressedSpinText, holdForAutospin, spinText, stopSpinText, betMultButton, betMultText,
+           zd_betText, backBet, zd_betRoot, zd_betParticle, spinsNumberText, additionalSpinsText, progressRectTransform,
+           spinsPunchscaleValue, spinsPunchscaleDuration, sizeOfFullSpinsText, winSpinsTextTemplate,
+           winSpinsTextStartPoint, winSpinsTextEndPoint, winSpinXCurve, winSpinYCurve, winSpinAlpha, winSpinScale,
+           winSpinForwardDuration, winSpinBackDelay, winSpinBackDuration, zd_root, zd_icon, zd_background, zd_name,
+           zd_coinsAmount, zd_HidedPos, zd_Hide, zd_Show, slotMachineImage, machineBG_Bottom_Back,
+           machineBG_Bottom_Front, winShieldImage, betRateImage, zandorImage, arrow, zandorMask, zandorOffset,
+           overlaysRoot, particles, particlesValueAddPerSpin, particlesValueRemission, particlesValueRemissionDelay,
+           lights, coinParticleLayer, coinParticleDistance)
 
     void OnAwake() override;
 

@@ -7,7 +7,12 @@ namespace Scripts {
 REGISTER_CLASS(SlotSkin);
 
 SlotSkin::ImageState SlotSkin::ImageState::Of(const Node& rectangle) {
-    return {{}, rectangle.AnchoredPosition(), rectangle.SizeDelta(), rectangle.AnchorMin(), rectangle.AnchorMax(), rectangle.Pivot()};
+    return {{},
+            rectangle.AnchoredPosition(),
+            rectangle.SizeDelta(),
+            rectangle.AnchorMin(),
+            rectangle.AnchorMax(),
+            rectangle.Pivot()};
 }
 
 SlotSkin::ImageState SlotSkin::ImageState::Of(const Image& image) {

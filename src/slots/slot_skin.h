@@ -46,8 +46,8 @@ public:
     Sprite betRatePressed;
     /// Every skin names the same symbols.
     std::vector<SymbolSkin> symbolSkin;
-    FIELDS(machineBG_Bottom_Back, machineBG_Bottom_Front, machine, zandor, zandorMask, zandorOffset, overlays, winShield,
-           winAmount, arrow, backBet, betRate, betRatePressed, symbolSkin)
+    FIELDS(machineBG_Bottom_Back, machineBG_Bottom_Front, machine, zandor, zandorMask, zandorOffset, overlays,
+           winShield, winAmount, arrow, backBet, betRate, betRatePressed, symbolSkin)
 };
 
 }  // namespace Scripts

@@ -9,6 +9,8 @@
 #include "core/logging/logger.h"
 #include "core/state/game_state.h"
 #include "engine/tasks/combine.h"
+#include "slots/slot_machine_widget.h"
+#include "slots/slot_skin.h"
 #include "ui/hooks.h"
 #include "village/build_menu/build_menu_widget.h"
 #include "village/model/village_builder.h"
@@ -22,10 +24,9 @@ namespace {
 
 constexpr const char* kVillageTag = "Village";
 
-Task<std::shared_ptr<DataAsset>> LoadSkinOf(const VillageBuilder& table, int location) {
-    if (!table.KindOf(location).slotSkinReference) return {};
-    return AssetManager::Instance().LoadAssetTask<DataAsset>(table.KindOf(location).slotSkinReference,
-                                                             fmt::format("SlotSkin{}", table.Wrap(location)));
+Task<std::shared_ptr<SlotSkin>> LoadSkinOf(const VillageBuilder& table, int location) {
+    return AssetManager::Instance().LoadAssetTask<SlotSkin>(table.KindOf(location).slotSkinReference,
+                                                            fmt::format("SlotSkin{}", table.Wrap(location)));
 }
 
 std::optional<std::vector<std::string>> IdentifiersOf(const std::shared_ptr<VillageBuilder>& table) {
@@ -111,7 +112,10 @@ Task<Ref<VillagePreset>> BuildingManager::Build(int location, bool unloadPreviou
     co_return village;
 }
 
-Task<> BuildingManager::LoadSlotSkin(int location) { co_await LoadSkinOf(*villageBuilder, location); }
+Task<> BuildingManager::LoadSlotSkin(int location) {
+    const auto skin = co_await LoadSkinOf(*villageBuilder, location);
+    SlotMachine_Widget::Find()->ApplySkin(skin);
+}
 
 Task<> BuildingManager::PrepereAndBuild() {
     const int location = Inventory::Instance().Location;

@@ -5,6 +5,7 @@
 #include "core/logging/logger.h"
 #include "core/state/game_state.h"
 #include "core/state/inventory.h"
+#include "slots/slot_machine_widget.h"
 #include "ui/hud/coins_counter_widget.h"
 #include "ui/hud/top_toolbar_widget.h"
 #include "ui/screens/ui_manager.h"
@@ -30,6 +31,7 @@ void ShowBuildings(BuildingManager& villages) {
 
 Task<> UpdateVillageStatus() {
     UIManager::Instance().UnlockScreen();
+    if (SlotMachine_Widget::Find()->IsSpinning()) co_return;
     co_await RequestManager::Instance().GetInventory();
     ShowBuildings(BuildingManager::Instance());
     ShowCountersAtOnce(Inventory::Instance());

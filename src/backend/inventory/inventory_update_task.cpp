@@ -48,14 +48,35 @@ void ShowValues(Flag flags, const Inventory& fetched) {
     }
 }
 
-Task<> ApplyWhenFetched(InventoryUpdateTask update, void (*apply)(Flag, const Inventory&)) {
-    if (const auto fetched = co_await update.updateTask) apply(update.flags, *fetched);
+/// For each value, the serial of the newest fetch that has been applied.
+using ApplyLedger = std::map<Flag, int>;
+
+PerRun<int> fetchesStarted;
+PerRun<ApplyLedger> storedFetches;
+PerRun<ApplyLedger> shownFetches;
+
+/// The flags for which the update is not out of date, which it thereby takes over.
+Flag ClaimFreshValues(const InventoryUpdateTask& update, bool isShowing) {
+    auto fresh = update.flags;
+    for (const auto& [field, flag] : Enumerators<Flag>()) {
+        if (!HasFlag(fresh, flag)) continue;
+        // Showing spins stores them.
+        int& newest = (isShowing && flag != Flag::spins ? *shownFetches : *storedFetches)[flag];
+        if (newest > update.serial) fresh = Without(fresh, flag);
+        newest = std::max(newest, update.serial);
+    }
+    return fresh;
+}
+
+Task<> ApplyWhenFetched(InventoryUpdateTask update, bool isShowing) {
+    const auto fetched = co_await update.updateTask;
+    if (fetched) (isShowing ? ShowValues : StoreValues)(ClaimFreshValues(update, isShowing), *fetched);
 }
 
 }  // namespace
 
 InventoryUpdateTask::InventoryUpdateTask(InventoryFlags flags, bool applyToInventory, bool applyToVisual)
-    : flags(flags), updateTask(RequestManager::Instance().GetInventoryData(flags)) {
+    : flags(flags), updateTask(RequestManager::Instance().GetInventoryData(flags)), serial(++*fetchesStarted) {
     if (applyToInventory) ApplyToInventory();
     if (applyToVisual) ApplyToVisual();
 }
@@ -65,8 +86,8 @@ Task<std::shared_ptr<Inventory>> InventoryUpdateTask::Update(InventoryFlags flag
     return InventoryUpdateTask(flags, applyToInventory, applyToVisual).updateTask;
 }
 
-Task<> InventoryUpdateTask::ApplyToInventory() const { return ApplyWhenFetched(*this, StoreValues); }
+Task<> InventoryUpdateTask::ApplyToInventory() const { return ApplyWhenFetched(*this, false); }
 
-Task<> InventoryUpdateTask::ApplyToVisual() const { return ApplyWhenFetched(*this, ShowValues); }
+Task<> InventoryUpdateTask::ApplyToVisual() const { return ApplyWhenFetched(*this, true); }
 
 }  // namespace Scripts

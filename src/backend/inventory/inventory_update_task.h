@@ -27,6 +27,9 @@ struct InventoryUpdateTask {
     engine::Task<> ApplyToInventory() const;
     /// Waits for the fetch, then shows the values. Coins, shields, stars and buildings are only shown, not stored.
     engine::Task<> ApplyToVisual() const;
+
+    /// Fetches are numbered as they start. Neither apply touches a value that a later fetch has applied already.
+    int serial = 0;
 };
 
 }  // namespace Scripts

@@ -63,6 +63,7 @@ public:
     }
 
     void Present() override {
+        if (Screen::staysAwake) SDL_DisableScreenSaver();
         if (isMinimized) return;
         const Rect box = Letterbox(GetRenderer().OutputSize());
         const glm::ivec2 corner = box.min;

@@ -20,6 +20,9 @@ public:
     static void FitTo(Vec2 displaySize);
     static void SetInsets(float top, float bottom);
 
+    /// Keeps the device from dimming its display while the player only watches.
+    static inline bool staysAwake = false;
+
 private:
     static inline Vec2 size = kSmallestSize;
     static inline float topInset = 0;

@@ -13,7 +13,9 @@ namespace Scripts {
 
 REGISTER_CLASS(SlotMachine_Widget);
 
-Ref<SlotMachine_Widget> SlotMachine_Widget::Find() { return UIManager::GetWidget<SlotMachine_Widget>(UIWidget::SlotMachine_Widget); }
+Ref<SlotMachine_Widget> SlotMachine_Widget::Find() {
+    return UIManager::GetWidget<SlotMachine_Widget>(UIWidget::SlotMachine_Widget);
+}
 
 void SlotMachine_Widget::OnAwake() {
     betMultButton->onClick.Add(this, &SlotMachine_Widget::UpdateBetMult);

@@ -7,12 +7,11 @@
 #include "slots/machine/spin.h"
 #include "slots/reels/slots_manager.h"
 #include "slots/slot_machine_widget.h"
+#include "village/building_manager.h"
 
 namespace Scripts {
 
 namespace {
-
-
 
 constexpr auto kSpinBalances = InventoryFlags::spins | InventoryFlags::coins | InventoryFlags::shields;
 /// A player who has just been taught the game is left in peace for so long.
@@ -138,6 +137,7 @@ Task<> SlotMachine_Widget::ShowSpinsOffer() {
 
 Task<PublicInventory> SlotMachine_Widget::GetZandorForAttack() {
     const PublicInventory target = co_await RequestManager::Instance().GetZandorForAttack();
+    co_await BuildingManager::Instance().PreloadVillage(target.location.value_or(0), true);
     co_return target;
 }
 

@@ -100,7 +100,8 @@ Task<> SlotMachine_Widget::WinAttack(Spin spin) {
     co_await onAttackCombo();
     Logger::Log("Attack Log 3");
 
-    winAttackSound.Play().OnComplete(this, [] { SoundManager::Instance().PlayMusic(SoundManager::MusicTheme::Special); });
+    winAttackSound.Play().OnComplete(this,
+                                     [] { SoundManager::Instance().PlayMusic(SoundManager::MusicTheme::Special); });
     const auto shown = PresentOutcome(UIWidget::Attack_Widget);
     const auto music = ReturnToMainTheme();
     Logger::Log("Attack Log 4");

@@ -49,7 +49,8 @@ void Reel::Stop(const std::string& atSymbol) {
     const auto nearest = CentreCell();
     const int named = symbols.GetSome(reelIndex, atSymbol);
     const int centrePosition = named < 0 ? symbols.GetRandom(reelIndex) : named;
-    int position = centrePosition - static_cast<int>(std::ranges::find(symbolContainers, nearest) - symbolContainers.begin());
+    int position =
+        centrePosition - static_cast<int>(std::ranges::find(symbolContainers, nearest) - symbolContainers.begin());
     for (const auto& cell : symbolContainers) {
         cell->fixedSymbol = symbols.SymbolAt(reelIndex, position++).uniqueName;
         cell->isFixed = false;

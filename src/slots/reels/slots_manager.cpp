@@ -1,6 +1,7 @@
 #include "slots/reels/slots_manager.h"
 
 #include "core/logging/logger.h"
+#include "engine/graphics/screen.h"
 #include "engine/tween/tweens.h"
 #include "slots/reels/reel.h"
 #include "slots/reels/slots_mode.h"
@@ -24,6 +25,7 @@ constexpr float kRestSeconds = 0.2f;
 }  // namespace
 
 void SlotsManager::Awake() {
+    Screen::staysAwake = true;
     reels = node->GetAllInChildren<Reel>(true);
     std::ranges::sort(reels, {}, [](const auto& reel) { return reel->reelIndex; });
     rows = node->GetAllInChildren<Row>(true);

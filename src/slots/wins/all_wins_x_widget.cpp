@@ -12,7 +12,8 @@ namespace Scripts {
 REGISTER_CLASS(AllWinsX_Widget);
 
 void AllWinsX_Widget::OnAwake() {
-    Inventory::Instance().betMultiplier.OnChange.Add(this, [](int) { UIManager::Instance().Enable(UIWidget::AllWinsX_Widget); });
+    Inventory::Instance().betMultiplier.OnChange.Add(
+        this, [](int) { UIManager::Instance().Enable(UIWidget::AllWinsX_Widget); });
 }
 
 void AllWinsX_Widget::OnShow() {

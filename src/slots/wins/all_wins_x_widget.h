@@ -20,7 +20,7 @@ public:
     float scaleTo = 1;
     float fadeDuration = 0.25f;
     float disappairDelay = 0.5f;
-    FIELDS_AFTER(Widget, scaleElement, fadeElement, text, textFormat, scaleFrom, scaleTo, fadeDuration, disappairDelay)
+    FIELDS(scaleElement, fadeElement, text, textFormat, scaleFrom, scaleTo, fadeDuration, disappairDelay)
 
     void OnAwake() override;
     void OnShow() override;

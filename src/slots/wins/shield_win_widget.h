@@ -31,10 +31,9 @@ public:
     std::int64_t maxShieldsMultiNum = 5;
     float multiFirstDelay = 0.5f, multiDelay = 0.5f;
     InGameSoundSource shieldAppearSound, shieldFlySound, shieldAddSound, shieldBreakSound;
-    FIELDS_AFTER(Widget, background, BGTransparency, showTransition, hideTransition, showBlackoutDuration,
-                 showSequenceDuration, shieldOne, shieldMulti, shieldOverFlow, shieldParticleLayer,
-                 shieldParticleDistance, maxShieldsMultiNum, multiFirstDelay, multiDelay, shieldAppearSound,
-                 shieldFlySound, shieldAddSound, shieldBreakSound)
+    FIELDS(background, BGTransparency, showTransition, hideTransition, showBlackoutDuration, showSequenceDuration,
+           shieldOne, shieldMulti, shieldOverFlow, shieldParticleLayer, shieldParticleDistance, maxShieldsMultiNum,
+           multiFirstDelay, multiDelay, shieldAppearSound, shieldFlySound, shieldAddSound, shieldBreakSound)
 
     Task<> Process(std::int64_t lastWin);
     /// A shield has reached the toolbar.

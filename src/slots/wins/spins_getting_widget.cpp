@@ -47,11 +47,12 @@ Guard SpinsGetting_Widget::Place(const Ref<Node>& source) {
 }
 
 Guard SpinsGetting_Widget::Lift(const Ref<Node>& part) {
-    auto lifted = Finally([part, home = part->Parent(), order = part->SiblingIndex(), place = part->AnchoredPosition()] {
-        part->SetParent(home);
-        part->SetSiblingIndex(order);
-        part->SetAnchoredPosition(place);
-    });
+    auto lifted =
+        Finally([part, home = part->Parent(), order = part->SiblingIndex(), place = part->AnchoredPosition()] {
+            part->SetParent(home);
+            part->SetSiblingIndex(order);
+            part->SetAnchoredPosition(place);
+        });
     part->SetParent(node, true);
     return lifted;
 }

@@ -21,8 +21,8 @@ public:
     float disappairDelay = 1;
     InGameSoundSource spinsAppearSound;
     InGameSoundSource spinsLightSound;
-    FIELDS_AFTER(Widget, background, backgroundFadeDuration, potTemplate, lightningTemplate, lightningDelay,
-                 lightingUIDelay, disappairDelay, spinsAppearSound, spinsLightSound)
+    FIELDS(background, backgroundFadeDuration, potTemplate, lightningTemplate, lightningDelay, lightingUIDelay,
+           disappairDelay, spinsAppearSound, spinsLightSound)
 
     Task<> Process();
     void OnShow() override;
