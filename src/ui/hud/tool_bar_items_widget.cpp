@@ -68,6 +68,15 @@ Task<> ToolBarItems_Widget::ShiftUp(ToolBarItemSide side) const {
     return WhenAll(moves);
 }
 
+Task<> ToolBarItems_Widget::ShiftDown(int fromIndex, ToolBarItemSide side) const {
+    const auto buttons = Buttons(side);
+    std::vector<Task<>> moves;
+    for (int index = fromIndex; index >= 0 && index < std::ssize(buttons); ++index) {
+        moves.push_back(buttons[index]->PushDown(pushDownEventTransition, kCellHeight + kCellDistanceY));
+    }
+    return WhenAll(moves);
+}
+
 const Ref<Node>& ToolBarItems_Widget::Group(ToolBarItemSide side) const {
     return side == ToolBarItemSide::right ? rightEventsGroup : leftEventsGroup;
 }

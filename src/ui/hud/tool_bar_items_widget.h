@@ -14,15 +14,18 @@ public:
     TweenTransition rightShowTransition;
     TweenTransition hideAllTransition;
     TweenTransition pushUpEventTransition;
+    TweenTransition pushDownEventTransition;
     TweenTransition pushOutEventTransition;
     TweenTransition downscaleEventTransition;
     FIELDS(leftEventsGroup, rightEventsGroup, leftShowTransition, rightShowTransition, hideAllTransition,
-           pushUpEventTransition, pushOutEventTransition, downscaleEventTransition)
+           pushUpEventTransition, pushDownEventTransition, pushOutEventTransition, downscaleEventTransition)
 
     /// Adds a button at the bottom of a stack, and finishes when it has slid in. It is known by its behaviour.
     Task<> AddButton(ToolBarItemSide side, const std::string& eventID, const Ref<ToolBarBehaviour>& behaviour);
     /// Removes the first button of the behaviour's class; offers are also told apart by their id.
     Task<> RemoveButton(ToolBarItemSide side, Ref<ToolBarBehaviour> behaviour);
+    /// Opens a gap of one slot at that index.
+    Task<> ShiftDown(int fromIndex, ToolBarItemSide side) const;
 
     void OnAwake() override;
     void OnShow() override;

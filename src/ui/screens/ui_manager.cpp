@@ -50,6 +50,13 @@ Ref<Canvas> UIManager::PopupCanvas() {
 
 Ref<Popup> UIManager::GetPopupSource(const std::type_info& type) { return Instance().popups->GetItem(type); }
 
+const std::type_info* UIManager::PopupSelector::Value() const {
+    const auto* named = FindClass(serializedType);
+    if (named && Instance().popups->TryGetItem(*named->type)) return named->type;
+    Log::Error(fmt::format("Popup of type {} is not found!", serializedType));
+    return nullptr;
+}
+
 Task<> UIManager::Prepere() {
     CreateCanvases();
 

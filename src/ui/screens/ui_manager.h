@@ -16,6 +16,15 @@ class UIManager : public Component {
 public:
     using Section = CompositionRoot::Items;
 
+    /// Names a class of the popup table in authored data.
+    struct PopupSelector {
+        std::string serializedType;
+        FIELDS(serializedType)
+
+        /// Null, with a logged error, when the table has no such class.
+        const std::type_info* Value() const;
+    };
+
     /// The sections shown, and the screen that is current, once the interface is prepared.
     std::vector<Section> home;
     UIScreen homeScreen = UIScreen::Slotmachine;
