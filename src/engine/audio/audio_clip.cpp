@@ -1,7 +1,9 @@
 #include "engine/audio/audio_clip.h"
 
+#include <fmt/format.h>
 #include <boost/endian/conversion.hpp>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace engine {

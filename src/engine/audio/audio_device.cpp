@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/format.h>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"

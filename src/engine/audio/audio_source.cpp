@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include <limits>
 #include "engine/base/time.h"
 #include "engine/data/reflection.h"
 

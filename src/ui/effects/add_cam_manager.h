@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include "core/singleton/singleton.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"

@@ -1,5 +1,7 @@
 #include "ui/screens/screen_graph.h"
 
+#include <deque>
+#include <set>
 namespace Scripts {
 
 REGISTER_CLASS(ScreenGraph);
