@@ -1,6 +1,9 @@
 #include "village/overlay/fix_village_widget.h"
 
+#include <fmt/ranges.h>
+
 #include "core/extensions/transform_extension.h"
+#include "core/logging/logger.h"
 #include "core/pool/dynamic_pool.h"
 #include "engine/canvas/coordinates.h"
 #include "engine/controls/button.h"
@@ -31,11 +34,17 @@ void FixVillage_Widget::OnScreenSwitched(UIScreen from, UIScreen to) {
     if (to == UIScreen::Village && from != UIScreen::BuildMenu && from != UIScreen::Menu_Village) SetUpFixText();
 }
 
-void FixVillage_Widget::SetUpFixText() { SetUpFixText(Inventory::Instance().buildingsBroken); }
+void FixVillage_Widget::SetUpFixText() {
+    const auto& brokens = Inventory::Instance().buildingsBroken;
+    Logger::Log(fmt::format("SetUpFixText(). Inventory.Instance.buildingsBroken = {}", brokens));
+    SetUpFixText(brokens);
+}
 
 void FixVillage_Widget::SetUpFixText(const std::vector<bool>& brokens) {
     const auto& manager = BuildingManager::Instance();
-    if (!VillageHud::Overlay()->node->IsActiveInHierarchy() || !manager.IsOwnVillageShown()) return;
+    const bool isOnScreen = VillageHud::Overlay()->node->IsActiveInHierarchy();
+    Logger::Log(fmt::format("SetUpFixText(). activeInHierarchy = {}", isOnScreen ? "True" : "False"));
+    if (!isOnScreen || !manager.IsOwnVillageShown()) return;
     if (villageInstance != manager.villageInstance) PlaceMarkers(manager.villageInstance);
 
     for (std::size_t i = 0; i < fixInstances.size(); ++i) {
