@@ -7,6 +7,7 @@
 #include "core/analytics/current_level_data.h"
 #include "core/logging/logger.h"
 #include "core/state/inventory_and_parameters.h"
+#include "slots/slot_machine_widget.h"
 #include "village/building_manager.h"
 #include "village/completion/last_village_popup.h"
 #include "village/model/village_builder.h"
@@ -72,6 +73,8 @@ Task<> BuildingManager::AscendVillage() {
     // From the moment the server has moved on, any refresh would raze the village on show.
     villageInstance->ToggleCanChangeVisual(false);
     const auto next = co_await RequestManager::Instance().AscendVillage();
+    Logger::Log(fmt::format("AscendVillage(). slotMachine.IsShowingParticles = {}",
+                            SlotMachine_Widget::Find()->IsShowingParticles() ? "True" : "False"));
     Logger::Log("AscendVillage(). Village ascended");
 
     auto& inventory = Inventory::Instance();
