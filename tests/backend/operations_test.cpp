@@ -100,6 +100,20 @@ TEST_F(OperationsTest, OneFetchServesSeveralAppliesEachByItsOwnFlags) {
               std::tuple(0, 2, 0, 77));
 }
 
+TEST_F(OperationsTest, AFetchThatIsAppliedLateLeavesNewerValuesAlone) {
+    std::vector<std::int64_t> shownCoins;
+    BackendHooks::Get().ShowCoins.Set(nullptr, [&](std::int64_t coins) { shownCoins.push_back(coins); });
+    replies = {Data(R"({"coins":100,"spins":7})"), Data(R"({"coins":150})")};
+    const InventoryUpdateTask older(InventoryFlags::coins | InventoryFlags::spins, false, false);
+    Await(InventoryUpdateTask::Update(InventoryFlags::coins, true, true));
+
+    Await(older.ApplyToInventory());
+    Await(older.ApplyToVisual());
+    EXPECT_EQ(Inventory::Instance().Coins.Value(), 150);
+    EXPECT_EQ(Inventory::Instance().Spins.Value(), 7);
+    EXPECT_THAT(shownCoins, testing::ElementsAre(150));
+}
+
 TEST_F(OperationsTest, ThePlayersBuildingsAreNotDrawnOnAnotherPlayersVillage) {
     for (const bool isForeign : {true, false}) {
         int drawings = 0;

@@ -14,7 +14,7 @@ RANKS = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folde
 BANNED = [
     (r"(system|steady|high_resolution)_clock::now|\b(gettimeofday|clock_gettime|SDL_GetTicks\w*)\(|std::time\(",
      "time comes from the injected clock",
-     ["src/engine/base/clock.cpp", "src/platform/desktop/", "server/host.cpp"]),
+     ["src/engine/base/clock.cpp", "src/platform/desktop/", "server/host.cpp", "tools/playtest/session/cpu_timer.h"]),
     (r"\b(sleep_for|sleep_until|usleep|nanosleep|sleep|SDL_Delay)\(",
      "wait with Delay or WaitUntil",
      ["src/engine/base/clock.cpp"]),

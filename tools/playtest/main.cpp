@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     program.failure_message(CLI::FailureMessage::help);
     playtest::AddRunCommand(program);
     playtest::AddGalleryCommand(program);
+    playtest::AddBenchCommand(program);
 
     try {
         program.parse(argc, argv);

@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "slots/machine/press_trigger.h"
 #include "slots/slot_machine_widget.h"
+#include "ui/hooks.h"
 
 namespace Scripts {
 
@@ -34,6 +35,7 @@ void SlotMachine_Widget::OnSpinButtonDown() {
     if (isAutoSpin) return StopAutoSpin();
     SetSpinButtonValue(isSpinning ? spinButtonOffset_PressedMP : 1);
     ShowCaption(true);
+    if (UIHooks::Get().IsShopShowingParticles()) return;
     if (!isSpinning) spinButtonDownSound.Play();
     Spin3();
 }

@@ -10,5 +10,6 @@ namespace playtest {
 
 void AddRunCommand(CLI::App& program);
 void AddGalleryCommand(CLI::App& program);
+void AddBenchCommand(CLI::App& program);
 
 }  // namespace playtest

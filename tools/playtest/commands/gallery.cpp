@@ -6,6 +6,7 @@
 
 #include "tools/playtest/commands/commands.h"
 #include "tools/playtest/commands/parallel.h"
+#include "tools/playtest/script/script.h"
 
 namespace playtest {
 namespace {
@@ -26,9 +27,7 @@ struct GalleryCommand {
     }
 
     std::filesystem::path folder;
-    // Beside the build folder that holds this program, so that it works from any folder.
-    std::filesystem::path scripts =
-        (engine::InstalledShareFolder() / "../../../../tests/play/gallery").lexically_normal();
+    std::filesystem::path scripts = ScriptsFolder() / "gallery";
     int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 };
 

@@ -69,6 +69,7 @@ platform::HttpResponse Network::Answer(const platform::HttpRequest& request, con
         return {.status = 200, .body = refusal.dump()};
     }
 
+    const auto measuring = serverTime.Measure();
     auto reply = server.Handle(ToServerRequest(request));
     if (fault.kind == ReplyLost) return {.networkError = "Connection reset"};
     if (fault.kind == Empty) reply.body.clear();

@@ -10,6 +10,7 @@
 #include "platform/web_socket.h"
 #include "server/game_server.h"
 #include "tools/playtest/network/fault.h"
+#include "tools/playtest/session/cpu_timer.h"
 
 namespace playtest {
 
@@ -46,6 +47,7 @@ public:
 
     /// Oldest first.
     std::vector<SentRequest> sent;
+    CpuTimer serverTime;
 
 private:
     class HttpClient;

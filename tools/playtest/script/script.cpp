@@ -4,6 +4,7 @@
 
 #include <boost/algorithm/string/trim.hpp>
 
+#include "engine/runtime.h"
 #include "tools/playtest/failure.h"
 
 namespace playtest {
@@ -59,6 +60,10 @@ std::vector<Scenario> ReadScenarios(const std::filesystem::path& file) {
     if (scenarios.empty() && prelude.empty()) Fail("{}: there are no steps", file.string());
     if (scenarios.empty()) scenarios.push_back({"", std::move(prelude)});
     return scenarios;
+}
+
+std::filesystem::path ScriptsFolder() {
+    return (engine::InstalledShareFolder() / "../../../../tests/play").lexically_normal();
 }
 
 std::filesystem::path FindIncluded(const std::string& name, const std::filesystem::path& from) {

@@ -27,6 +27,9 @@ std::vector<Statement> ReadStatements(const std::filesystem::path& file);
 /// Splits a script at its `scenario` lines. Each scenario begins with the lines above the first of them.
 std::vector<Scenario> ReadScenarios(const std::filesystem::path& file);
 
+/// tests/play, found from the build folder that holds this program, so that it works from any folder.
+std::filesystem::path ScriptsFolder();
+
 /// Looks for `name`.play beside the including file, then in each folder above it, then below tests/play.
 std::filesystem::path FindIncluded(const std::string& name, const std::filesystem::path& from);
 

@@ -63,9 +63,11 @@ void Session::Frame() {
     clock.Pass(frameTime);
     server.Tick();
     if (application) {
+        const auto measuring = gameTime.Measure();
         application->Frame();
         if (application->HasQuit()) application.reset();
     }
+    if (afterFrame) afterFrame();
     log.Check();
 }
 

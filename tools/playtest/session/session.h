@@ -56,6 +56,9 @@ public:
     Network network;
     platform::MemoryPlatform phone;
     double frameTime = 1.0 / 60;
+    /// Runs during the game's frames, and with them during the server's answers.
+    CpuTimer gameTime;
+    std::function<void()> afterFrame;
 
 private:
     std::uint64_t nextSeed;

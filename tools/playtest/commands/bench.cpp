@@ -1,0 +1,141 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "core/logging/log_handler.h"
+#include "engine/graphics/scene_drawing.h"
+#include "tools/playtest/commands/commands.h"
+#include "tools/playtest/screen/outline.h"
+#include "tools/playtest/script/play.h"
+
+namespace playtest {
+namespace {
+
+/// By then the pools and caches have filled, so later growth is a leak.
+constexpr int kWarmUpSpins = 200;
+constexpr double kMegabyte = 1024 * 1024;
+
+double ResidentBytes() {
+    double total = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+/// The collected log grows by design.
+double ResidentBytesWithoutLog() {
+    const auto logBytes = static_cast<double>(Scripts::LogHandler::GetFullLog().size());
+    return ResidentBytes() - logBytes;
+}
+
+/// Frame times in steps of 10 µs, so that the memory being measured does not grow with the run.
+class FrameTimes {
+public:
+    void Add(double milliseconds) {
+        const auto step = static_cast<std::size_t>(std::max(0.0, milliseconds / kStep));
+        ++counts[std::min(step, counts.size() - 1)];
+        ++frames;
+        longest = std::max(longest, milliseconds);
+    }
+
+    double Percentile(double share) const {
+        std::size_t step = 0;
+        for (double left = share * frames; left > 0 && step < counts.size(); ++step) left -= counts[step];
+        return static_cast<double>(step) * kStep;
+    }
+
+    double Longest() const { return longest; }
+
+private:
+    static constexpr double kStep = 0.01;
+
+    std::vector<int> counts = std::vector<int>(10'000);
+    int frames = 0;
+    double longest = 0;
+};
+
+/// Does the drawing work of a window, short of rasterising, after each of a session's frames, and keeps the figures.
+class FrameMeter {
+public:
+    explicit FrameMeter(Session& session) : session(session) {
+        session.gameTime.Take();
+        session.network.serverTime.Take();
+    }
+
+    void AfterFrame() {
+        auto drawing = session.gameTime.Measure();
+        mostDrawCalls = std::max(mostDrawCalls, engine::DrawScene().Batches().size());
+        drawing.Release();
+        // Here the server answers inside the game's frame; a real one would not.
+        logic.Add(1000 * (session.gameTime.Take() - session.network.serverTime.Take()));
+    }
+
+    FrameTimes logic;
+    std::size_t mostDrawCalls = 0;
+
+private:
+    Session& session;
+};
+
+struct BenchCommand {
+    void Execute() const {
+        Session session({.seed = seed});
+        Play play(session, {});
+        try {
+            play.Run(ReadStatements(scripts / "bench_start.play"));
+            Measure(play);
+        } catch (const std::exception& error) {
+            for (const auto& step : play.Trail()) fmt::print("{}:{}: {}\n", step.file.string(), step.line, step.text);
+            fmt::print("  => {}\n{}", error.what(), session.IsRunning() ? Outline(Detail::Brief) : "");
+            throw CLI::RuntimeError();
+        }
+    }
+
+    void Measure(Play& play) const {
+        auto& session = play.session;
+        const auto round = ReadStatements(scripts / "bench_round.play");
+        FrameMeter meter(session);
+        session.afterFrame = [&meter] { meter.AfterFrame(); };
+        const auto metering = engine::Finally([&session] { session.afterFrame = nullptr; });
+
+        const double gameStart = session.clock.Steady();
+        const engine::SystemClock wall;
+        const double wallStart = wall.Steady();
+        double warmBytes = 0;
+        for (int spin = 1; spin <= spins; ++spin) {
+            play.variables["round"] = std::to_string(spin);
+            play.Run(round);
+            session.log.messages.clear();
+            session.network.sent.clear();
+            if (spin == std::min(kWarmUpSpins, spins)) warmBytes = ResidentBytesWithoutLog();
+        }
+
+        const double speed = (session.clock.Steady() - gameStart) / (wall.Steady() - wallStart);
+        const double bytes = ResidentBytes();
+        fmt::print(R"({{"logic_ms_p99":{:.2f},"logic_ms_max":{:.2f},"draw_calls_max":{},"rss_mb":{:.1f},)"
+                   R"("rss_growth_pct":{:.1f},"times_real_time":{:.1f}}})"
+                   "\n",
+                   meter.logic.Percentile(0.99), meter.logic.Longest(), meter.mostDrawCalls, bytes / kMegabyte,
+                   100 * (ResidentBytesWithoutLog() / warmBytes - 1), speed);
+    }
+
+    int spins = 2000;
+    std::uint64_t seed = 1;
+    std::filesystem::path scripts = ScriptsFolder() / "common";
+};
+
+}  // namespace
+
+void AddBenchCommand(CLI::App& program) {
+    const auto bench = std::make_shared<BenchCommand>();
+    auto& command = *program.add_subcommand("bench", "Measures a long sitting; meaningful in a release build");
+    command.add_option("--spins", bench->spins, "How many are played; 2000")->check(CLI::PositiveNumber);
+    command.add_option("--seed", bench->seed, "Decides the server's draws and the game's");
+    command.callback([bench] { bench->Execute(); });
+}
+
+}  // namespace playtest
