@@ -62,6 +62,8 @@ private:
 class FrameMeter {
 public:
     explicit FrameMeter(Session& session) : session(session) {
+        // A window would have drawn the first picture, and set its type, behind the loading screen.
+        engine::DrawScene();
         session.gameTime.Take();
         session.network.serverTime.Take();
     }
