@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +30,8 @@ double ResidentBytes() {
 /// The collected log grows by design.
 double ResidentBytesWithoutLog() {
     const auto logBytes = static_cast<double>(Scripts::LogHandler::GetFullLog().size());
+    // Gives back the copy that was just made, which would pass for growth.
+    malloc_trim(0);
     return ResidentBytes() - logBytes;
 }
 
