@@ -112,7 +112,6 @@ struct BenchCommand {
         const double wallStart = wall.Steady();
         double warmBytes = 0;
         for (int spin = 1; spin <= spins; ++spin) {
-            play.variables["round"] = std::to_string(spin);
             play.Run(round);
             session.log.messages.clear();
             session.network.sent.clear();
