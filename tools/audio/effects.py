@@ -159,11 +159,12 @@ effect("village_unlock", PLAIN, lambda: mix(
     (0, run(wood, "E5 A5", 0.09), 0.8), (0.09, metal("A5", 0.25), 0.5), (0.22, run(bell, "C5 G5 C6 E6", 0.07), 0.7)))
 
 effect("pet_hatch", BIG, lambda: mix(
-    (0, run(wood, "A5 G5 C6", 0.13), 0.7), (0.39, puff(2200, 0.025), 0.9), (0.42, glide("C5", "C6", 0.12), 0.8),
-    (0.52, run(bell, "E5 G5 C6 E6", 0.08), 0.7), (0.7, sparkle(6, 0.5), 0.2)))
+    (0.1, run(wood, "A5 G5", 0.12), 0.6), (0.52, run(wood, "C6 G5 A5 G5 A5 C6", 0.1), 0.7),
+    (1.3, puff(2200, 0.025), 0.9), (1.33, glide("C5", "C6", 0.12), 0.8),
+    (1.5, run(bell, "E5 G5 C6 E6", 0.08), 0.7), (1.7, sparkle(6, 0.5), 0.2)))
 effect("pet_feed", PLAIN, lambda: mix(
-    *[(0.15 * bite, mix((0, puff(1400, 0.02), 1), (0, glide("E4", "C4", 0.08), 0.7)), 1) for bite in range(3)],
-    (0.48, run(flute, "G5 C6", 0.11, seconds=0.08), 0.7)))
+    *[(0.54 + 0.3 * bite, mix((0, puff(1400, 0.02), 1), (0, glide("E4", "C4", 0.08), 0.7)), 1) for bite in range(3)],
+    (1.4, run(flute, "G5 C6", 0.11, seconds=0.08), 0.7)))
 effect("pet_level_up", BIG, lambda: mix(
     (0, run(marimba, "C5 E5 G5 D5 G5 B5", 0.075), 0.9), (0.45, run(bell, "E5 G5 C6", 0.01), 0.6),
     (0.45, flute("C6", 0.4), 0.4)))
