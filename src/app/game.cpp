@@ -10,6 +10,8 @@
 #include "ui/popups/rate_us_popup.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
+#include "village/pets/pets_button_widget.h"
+#include "village/pets/pets_widget.h"
 
 namespace Scripts::Game {
 namespace {
@@ -35,11 +37,21 @@ void WatchVillageMilestones() {
     BuildingManager::OnVillageCompleted->Add(login, OnVillageCompleted);
 }
 
+Task<> InitializeFeatures() {
+    std::vector<Task<>> setups;
+    if (const auto button = UIManager::GetWidget<PetsButton_Widget>(UIWidget::PetsButton_Widget)) {
+        setups.push_back(button->Initialize());
+    }
+    if (const auto pets = UIManager::GetWidget<Pets_Widget>(UIWidget::Pets_Widget)) setups.push_back(pets->Initialize());
+    return WhenAll(setups);
+}
+
 Task<> Loaded() {
     if (const auto screen = *LoadingScreen::Instance) screen->Disable();
     if (User::IsFinishedMandatoryTutorial()) {
         if (const auto badge = UIManager::GetWidget<User_Widget>(UIWidget::User_Widget)) badge->SetUpUserData();
     }
+    co_await InitializeFeatures();
 
     const auto popups = GetPopupsOnStart();
     OrderedExecution::AddToOrder(GetTutorialsOnStart());

@@ -15,6 +15,7 @@
 #include "ui/audio/sound_manager.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
+#include "village/pets/pets_widget.h"
 
 namespace Scripts::AuthorizationChain {
 namespace {
@@ -87,6 +88,7 @@ Task<> LoadStartGameData() {
     loads.push_back(User::GetRewardForReturn());
     loads.push_back(RequestManager::Instance().RefreshReferralsInfo());
     loads.push_back(RequestManager::Instance().GetGamePetsInfo());
+    loads.push_back(UIManager::GetWidget<Pets_Widget>(UIWidget::Pets_Widget)->LoadPetsTable());
     return WhenAll(loads);
 }
 
