@@ -42,7 +42,8 @@ Task<> InitializeFeatures() {
     if (const auto button = UIManager::GetWidget<PetsButton_Widget>(UIWidget::PetsButton_Widget)) {
         setups.push_back(button->Initialize());
     }
-    if (const auto pets = UIManager::GetWidget<Pets_Widget>(UIWidget::Pets_Widget)) setups.push_back(pets->Initialize());
+    if (const auto pets = UIManager::GetWidget<Pets_Widget>(UIWidget::Pets_Widget))
+        setups.push_back(pets->Initialize());
     return WhenAll(setups);
 }
 

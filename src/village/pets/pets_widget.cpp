@@ -83,7 +83,8 @@ void Pets_Widget::OnRootEnable() {
 
 void Pets_Widget::RefreshAllPets() {
     if (petsInstances.empty()) return;
-    for (const auto& pet : *Pets) ViewOfPet(*pet)->SetPet(pet, (*PetsTable)->mainPetScale, PetVisualContext::PetsWidget);
+    for (const auto& pet : *Pets)
+        ViewOfPet(*pet)->SetPet(pet, (*PetsTable)->mainPetScale, PetVisualContext::PetsWidget);
     if (const auto active = std::ranges::find(*Pets, *SelectedPet, &PetState::id); active != Pets->end()) {
         petsScroll->JumpTo(static_cast<int>(active - Pets->begin()));
     }
@@ -97,13 +98,16 @@ void Pets_Widget::ViewPet(const PetState& pet) {
     ShowUnlockText(!pet.isUnlocked && canUnlock);
     unlockConditionText->node->SetActive(false);
     SwitchHungryBubble(pet.isUnlocked && IsHungry(pet));
-
-    const bool isActive = pet.id == *SelectedPet;
-    selectedPetButtonState->SetActive(pet.isUnlocked && isActive);
-    selectPetButton->node->SetActive(pet.isUnlocked && !isActive);
+    ShowWhetherActive(pet);
 
     if (pet.isUnlocked) return ViewHatchedPet(pet);
     if (!std::exchange(disableUnlockConditionText, false) && !canUnlock) SetUnlockConditionText(pet);
+}
+
+void Pets_Widget::ShowWhetherActive(const PetState& pet) const {
+    const bool isActive = pet.id == *SelectedPet;
+    selectedPetButtonState->SetActive(pet.isUnlocked && isActive);
+    selectPetButton->node->SetActive(pet.isUnlocked && !isActive);
 }
 
 void Pets_Widget::ViewHatchedPet(const PetState& pet) {
@@ -206,7 +210,8 @@ void Pets_Widget::DisablePetButtons() const {
 }
 
 void Pets_Widget::EnableGraphicByMask(const std::vector<Ref<Node>>& parts) const {
-    for (const auto& graphic : graphics) graphic->raycastTarget = std::ranges::find(parts, graphic->node) != parts.end();
+    for (const auto& graphic : graphics)
+        graphic->raycastTarget = std::ranges::find(parts, graphic->node) != parts.end();
 }
 
 void Pets_Widget::EnableAllGraphic() const {

@@ -133,6 +133,7 @@ private:
     void WireControls();
     void RefreshAllPets();
     void ViewPet(const PetState& pet);
+    void ShowWhetherActive(const PetState& pet) const;
     void ViewHatchedPet(const PetState& pet);
     void TogglePetStats(bool value);
     void SetUnlockConditionText(const PetState& pet) const;

@@ -96,7 +96,8 @@ Task<> Pets_Widget::FeedWithExpFood() {
     elixirSound.Play();
     co_await AddExpSequence(pet, gain, xpPotionFlyParticle);
     using enum InventoryFlags;
-    co_await InventoryUpdateTask::Update(petsExpElixirVolume | petsPremiumFoodPacksCount | petsLastDailyFeedTs, true, false);
+    co_await InventoryUpdateTask::Update(petsExpElixirVolume | petsPremiumFoodPacksCount | petsLastDailyFeedTs, true,
+                                         false);
 }
 
 void Pets_Widget::ThrowPremiumFood() const {

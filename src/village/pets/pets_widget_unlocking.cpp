@@ -70,8 +70,10 @@ Task<> Pets_Widget::TryActivateCurrentPet() {
     const auto pet = ViewedPet();
     if (!pet->isUnlocked) co_return;
     co_await RequestManager::Instance().ActivatePet(pet->id);
+    // A meal under way has the bar and the pet to itself.
+    if (isPetBusy) co_return ShowWhetherActive(*ViewedPet());
     ViewPet(*ViewedPet());
-    if (!IsAsleep(*pet) && !isPetBusy) ViewOfPet(*pet)->PlayActivation();
+    if (!IsAsleep(*pet)) ViewOfPet(*pet)->PlayActivation();
 }
 
 }  // namespace Scripts
