@@ -12,6 +12,8 @@
 #include "village/building_manager.h"
 #include "village/pets/pets_button_widget.h"
 #include "village/pets/pets_widget.h"
+#include "combat/news/news_popup.h"
+#include "combat/news/news.h"
 
 namespace Scripts::Game {
 namespace {
@@ -73,6 +75,7 @@ Task<> GameLoaded() {
 
 std::vector<OrderedTask> GetPopupsOnStart() {
     std::vector<OrderedTask> popups;
+    if (News::GetNewNewsNumber() > 0) popups.emplace_back(News_Popup::Initialize());
     Logger::Log(fmt::format("popupsToShow on Start = {}", popups.size()));
     return popups;
 }

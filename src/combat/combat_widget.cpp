@@ -104,7 +104,7 @@ void CombatWidget::Quake(const Ref<VillagePreset>& village) const {
 Task<> CombatWidget::SwitchScreenBack() {
     const Ref manager(&UIManager::Instance());
     screenshot->sprite = Camera::Main()->RenderToSprite();
-    // The widget keeps to the safe area, but the still is of the whole screen.
+    // The widget may keep to the safe area, but the still is of the whole screen.
     screenshot->node->SetSize(RootCanvasSize());
     screenshot->node->SetPosition(manager->RootCanvasTransform->Position());
     screenshot->node->SetActive(true);

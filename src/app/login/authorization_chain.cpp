@@ -16,6 +16,9 @@
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
 #include "village/pets/pets_widget.h"
+#include "combat/news/news.h"
+#include "combat/news/combat_notices.h"
+#include "backend/hooks.h"
 
 namespace Scripts::AuthorizationChain {
 namespace {
@@ -47,11 +50,13 @@ Task<> ProcessDeepLink() {
 }
 
 void ListenToNotices() {
+    BackendHooks::Get().GetNews.Set(nullptr, News::GetNews);
+    BackendHooks::Get().UpdateNewsBadge.Set(nullptr, News::UpdateNotificationsNumber);
     WebSocketDataCaster caster;
-    caster.Add<NotifyPayload>("attacked");
-    caster.Add<NotifyPayload>("attackedByBot");
-    caster.Add<NotifyPayload>("raided");
-    caster.Add<NotifyPayload>("raidedByBot");
+    caster.Add<AttackNotifyPayload>("attacked");
+    caster.Add<AttackNotifyPayload>("attackedByBot");
+    caster.Add<RaidNotifyPayload>("raided");
+    caster.Add<RaidNotifyPayload>("raidedByBot");
     caster.Add<NotifyPayload>("giftReceived");
     WebSocketListener::NotificationSubscription();
     *WebSocketListener::OnNotificationMessage = std::bind_front(&WebSocketDataCaster::OnReceiveData, caster);
@@ -80,10 +85,16 @@ Task<> TryResetSandbox() {
 
 void InitMandatoryTutorial() { platform::Current().preferences->SetInt("IS_FIRST_LAUNCH", 0); }
 
+Task<> UpdateNews() {
+    co_await News::GetNews();
+    News::UpdateNotificationsNumber();
+}
+
 Task<> UpdateGifts() { co_await RequestManager::Instance().GetGifts(); }
 
 Task<> LoadStartGameData() {
     std::vector<Task<>> loads;
+    loads.push_back(UpdateNews());
     loads.push_back(UpdateGifts());
     loads.push_back(User::GetRewardForReturn());
     loads.push_back(RequestManager::Instance().RefreshReferralsInfo());

@@ -20,7 +20,10 @@ void StorePetValues(Flag flags, const Inventory& fetched) {
 
 void StoreValues(Flag flags, const Inventory& fetched) {
     auto& live = Inventory::Instance();
-    if (HasFlag(flags, Flag::coins)) live.Coins.SetValue(fetched.Coins);
+    if (HasFlag(flags, Flag::coins)) {
+        ++live.coinRefreshes;
+        live.Coins.SetValue(fetched.Coins);
+    }
     if (HasFlag(flags, Flag::shields)) live.Shields.SetValue(fetched.Shields);
     if (HasFlag(flags, Flag::spins)) live.Spins.SetValue(fetched.Spins);
     if (HasFlag(flags, Flag::stars)) live.Stars.SetValue(fetched.Stars);

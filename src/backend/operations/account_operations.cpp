@@ -24,6 +24,7 @@ Task<> RequestManager::GetGameParams() {
 
 Task<> RequestManager::GetInventory() {
     MergeIntoInventory(co_await RequestTree("GetUserInventoryInfo", kQuery, {}));
+    ++Inventory::Instance().coinRefreshes;
     authData->UpdateGameInfo();
 }
 

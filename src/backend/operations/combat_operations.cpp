@@ -31,11 +31,19 @@ Task<RaidPayload> RequestManager::Raid() {
     const auto isTargetGone = [](const std::string& error) {
         return error == "ZANDOR_NOT_AVAILABLE" || error == "ZANDOR_NOT_FOUND";
     };
-    const auto first =
+    const Ref inventory(&Inventory::Instance());
+    const int coinRefreshes = inventory->coinRefreshes;
+    auto target = inventory->zandor.Value();
+    auto reply =
         ReadPayLoad<RaidPayload>(co_await Send(Compose("DoRaid", kMutation, {}), "DoRaid", false, isTargetGone));
-    if (!first.AnyError()) co_return first.result;
-    co_await Inventory::Instance().LoadZandor();
-    co_return co_await Ask<RaidPayload>("DoRaid", kMutation, {});
+    if (reply.AnyError()) {
+        co_await inventory->LoadZandor();
+        target = inventory->zandor.Value();
+        reply.result = co_await Ask<RaidPayload>("DoRaid", kMutation, {});
+    }
+    reply.result.target = target;
+    reply.result.coinRefreshes = coinRefreshes;
+    co_return reply.result;
 }
 
 Task<std::vector<PublicInventory>> RequestManager::GetRevengeUsers(bool isChangeRandomVillage) {

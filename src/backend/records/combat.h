@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/data/fields.h"
 
 namespace Scripts {
+
+struct Zandor;
 
 struct AttackPayload {
     /// Includes the bet multiplier.
@@ -23,6 +26,10 @@ struct RaidPayload {
     std::int64_t maxReward = 0;
     std::int64_t possibleReward = 0;
     FIELDS(rewards, maxReward, possibleReward)
+
+    /// Kept by the client: the inventory's `zandor` and `coinRefreshes` when the request went out.
+    std::shared_ptr<const Zandor> target;
+    int coinRefreshes = 0;
 };
 
 }  // namespace Scripts

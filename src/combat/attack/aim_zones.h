@@ -14,9 +14,10 @@ struct AimZones {
     /// The heart of the building's rectangle, and a square around its aim icon.
     void Add(int building, const Rect& onScreen, Vec2 aimPoint, float triggerSize) {
         constexpr float kHeartShare = 0.6f;
-        const Rect heart = Rect::Around(onScreen.Center(), onScreen.size * kHeartShare);
+        const Vec2 heartSize = onScreen.size * kHeartShare;
+        const Rect heart{onScreen.Center() - heartSize / 2.0f, heartSize};
         taps.emplace_back(heart, building);
-        taps.emplace_back(Rect::Around(aimPoint, Vec2(triggerSize)), building);
+        taps.emplace_back(Rect{aimPoint - triggerSize / 2, Vec2(triggerSize)}, building);
         buildings.emplace_back(heart, building);
     }
 };

@@ -53,7 +53,8 @@ TapAwaiter::Triggers Raid_Widget::GetHoleZones() const {
     const Vec2 size(rt_touchZoneSizePixel + rt_touchZoneSizeScreen * Screen::Width());
     TapAwaiter::Triggers zones;
     for (const auto& hole : RaidTargets()) {
-        zones.emplace_back(Rect::Around(Camera::Main()->WorldToScreenPoint(hole->Position()), size), zones.size());
+        const Vec2 middle(Camera::Main()->WorldToScreenPoint(hole->Position()));
+        zones.emplace_back(Rect{middle - size / 2.0f, size}, static_cast<int>(zones.size()));
     }
     return zones;
 }

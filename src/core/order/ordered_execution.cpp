@@ -81,6 +81,8 @@ Task<> StartTasks(std::vector<OrderedTask> tasks) {
     for (const auto kind : runOrder->Items()) co_await RunKind(queue, kind);
 }
 
+bool IsRunning() { return CurrentQueue()->isRunning; }
+
 void OnRelogin() { std::exchange(CurrentQueue(), nullptr)->isAbandoned = true; }
 
 }  // namespace OrderedExecution

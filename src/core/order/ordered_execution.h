@@ -31,6 +31,8 @@ void AddToOrder(const std::vector<OrderedTask>& tasks);
 /// Adds the tasks and runs the queue, unless it is running already. A task that fails is logged and dropped.
 Task<> StartTasks(std::vector<OrderedTask> tasks = {});
 
+bool IsRunning();
+
 /// Empties the queue. A run in progress ends with its current task.
 void OnRelogin();
 

@@ -81,6 +81,8 @@ public:
     AttentibleValue<std::shared_ptr<Zandor>> zandor;
     /// How many building upgrades the coins would pay for.
     int upgradesNum = 0;
+    /// How often `Coins` has been fetched from the server.
+    int coinRefreshes = 0;
 
 private:
     void OnZandorMessage(const std::string& message);
