@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "combat/attack/aim_zones.h"
+#include "combat/combat_text.h"
+#include "combat/news/news_item.h"
+#include "combat/player_picture.h"
+#include "combat/raid/raider_pet.h"
+#include "engine/text/rich_text.h"
+#include "support/engine_test.h"
+
+namespace Scripts {
+namespace {
+
+using CombatTest = EngineTest;
+
+TEST(CombatTextTest, ANameCannotBringTagsOrPlaceholdersOfItsOwn) {
+    for (const std::string name : {"<size=900>Eve", "{stolen}", "</color><sprite=0>", "{{username}"}) {
+        const CombatText::Values values{{"username", CombatText::Colored({}, CombatText::FirstName(name + " Smith"))},
+                                        {"stolen", "5"}};
+        EXPECT_EQ(PlainText(CombatText::Fill("{username} took {stolen} {other} {", values)),
+                  name + " took 5 {other} {");
+    }
+}
+
+TEST(CombatTextTest, TheBragRateHidesRoundingNoise) {
+    EXPECT_EQ(CombatText::PercentMore(0.5f), "50% more");
+    EXPECT_EQ(CombatText::PercentMore(0.15f), "15% more");
+    EXPECT_EQ(CombatText::PercentMore(0.125f), "12.5% more");
+}
+
+TEST(RaiderBonusTest, TruncatesInSinglePrecisionWithoutOverflowing) {
+    EXPECT_EQ(RaiderBonus(15, {1000, 0, 2500}), 524);
+    EXPECT_EQ(RaiderBonus(7, {1000, 0, 0}), 70);
+    EXPECT_EQ(RaiderBonus(50, {1LL << 35, 1LL << 35, 0}), 1LL << 35);
+}
+
+TEST(AimZonesTest, ABuildingTakesTapsOnItsHeartAndAroundItsIcon) {
+    AimZones zones;
+    zones.Add(3, {{100, 100}, {500, 300}}, {700, 600}, 200);
+    const Rect heart{{200, 160}, {300, 180}};
+    EXPECT_EQ(zones.taps, (TapAwaiter::Triggers{{heart, 3}, {{{600, 500}, {200, 200}}, 3}}));
+    EXPECT_EQ(zones.buildings, (TapAwaiter::Triggers{{heart, 3}}));
+}
+
+TEST_F(CombatTest, NewsAgesInWholeUnits) {
+    const std::pair<int, const char*> ages[] = {{-30, "1s ago"},     {59, "59s ago"},    {60, "1m ago"},
+                                                {3600, "1h ago"},    {86399, "23h ago"}, {86400, "1d ago"},
+                                                {8553599, "98d ago"}, {8553600, ""}};
+    for (const auto& [age, text] : ages) EXPECT_EQ(NewsItem::GetTime(static_cast<int>(Time::UnixNow()) - age), text);
+}
+
+TEST_F(CombatTest, ASlowPictureNeverCoversALaterPlayer) {
+    const auto image = Node::Create("Face")->Add<Image>();
+    const Sprite first(SpriteFrame{.name = "first"});
+    const Sprite last(SpriteFrame{.name = "last"});
+    PlayerPicture::Show(image, FromResult(first));
+
+    const Completion<Sprite> slow;
+    PlayerPicture::Show(image, slow.AsTask());
+    EXPECT_FALSE(image->sprite);
+    PlayerPicture::Show(image, FromResult(last));
+    slow.Complete(first);
+    EXPECT_EQ(image->sprite, last);
+}
+
+}  // namespace
+}  // namespace Scripts
