@@ -1,5 +1,6 @@
 #include "combat/combat_widget.h"
 
+#include "backend/request_manager.h"
 #include "core/async/awaiters.h"
 #include "core/state/game_params.h"
 #include "core/state/inventory.h"
@@ -41,7 +42,17 @@ void CombatWidget::Start() {
     connectFBButton->onClick.Add(this, &CombatWidget::ConnectFB);
 }
 
+void CombatWidget::OnHide() {
+    Widget::OnHide();
+    if (!std::exchange(isVisiting, false) || *RequestManager::IsReloginRunning) return;
+    fade_1->SetActive(false);
+    BuildingManager::Instance().SetSelfVillage();
+    ShowSlotMachine();
+    ShowToolbar();
+}
+
 void CombatWidget::BeginVisit() {
+    isVisiting = true;
     mul = GameParams::Instance().BET_MULTIPLIERS.at(Inventory::Instance().betMultiplier);
     node->SetAnchoredPosition({0, 0});
     screenshot->node->SetActive(false);
@@ -53,8 +64,7 @@ void CombatWidget::BorrowCamera() {
 }
 
 Vec3 CombatWidget::SlotMachineCenter(float distance) const {
-    const auto machine = UIManager::GetWidget<SlotMachine_Widget>(UIWidget::SlotMachine_Widget);
-    return add_camera->camera->ScreenToWorldPoint({machine->GetSotmachineScreenCenter(), distance});
+    return add_camera->camera->ScreenToWorldPoint({SlotMachine_Widget::Find()->GetSotmachineScreenCenter(), distance});
 }
 
 Tween CombatWidget::HideToolbar() const {
@@ -102,25 +112,33 @@ void CombatWidget::Quake(const Ref<VillagePreset>& village) const {
 }
 
 Task<> CombatWidget::SwitchScreenBack() {
-    const Ref manager(&UIManager::Instance());
     screenshot->sprite = Camera::Main()->RenderToSprite();
     // The widget may keep to the safe area, but the still is of the whole screen.
     screenshot->node->SetSize(RootCanvasSize());
-    screenshot->node->SetPosition(manager->RootCanvasTransform->Position());
+    screenshot->node->SetPosition(UIManager::Instance().RootCanvasTransform->Position());
     screenshot->node->SetActive(true);
     clouds->SetActive(false);
     BeginOverrideSort(1);
     BuildingManager::Instance().SetSelfVillage();
     co_await Awaiters::DelaySeconds(kRebuildSeconds);
 
-    for (const auto widget : kSlotMachineWidgets) manager->Enable(widget);
-    manager->CameraToSlotmachine();
-    AddCamManager::Instance().Return(add_camera);
+    isVisiting = false;
+    ShowSlotMachine();
     co_await screenHideTransition.Slide(node, {RootCanvasSize().x, 0});
     EndOverrideSort();
     screenshot->sprite = {};
-    co_await manager->RootTransition(UIManager::Section::Toolbar, {0, RootCanvasSize().y}, {0, 0},
-                                     toolbarShowHideTransition);
+    co_await ShowToolbar();
+}
+
+void CombatWidget::ShowSlotMachine() const {
+    for (const auto widget : kSlotMachineWidgets) UIManager::Instance().Enable(widget);
+    UIManager::Instance().CameraToSlotmachine();
+    AddCamManager::Instance().Return(add_camera);
+}
+
+Tween CombatWidget::ShowToolbar() const {
+    return UIManager::Instance().RootTransition(UIManager::Section::Toolbar, {0, RootCanvasSize().y}, {0, 0},
+                                                toolbarShowHideTransition);
 }
 
 void CombatWidget::PlayAnimation(const Ref<Animator>& anim, std::string_view name, float time) {

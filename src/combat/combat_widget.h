@@ -74,6 +74,8 @@ public:
     /// An attack or a raid is on the screen.
     static bool IsAnyShowing();
 
+    /// Puts the slot machine back at once when a failure has cut the visit short.
+    void OnHide() override;
     void OnPointerClick(const PointerEvent& event) override { OnClick(event); }
 
 protected:
@@ -126,11 +128,14 @@ protected:
     std::shared_ptr<AddCamManager::AdditionalCamera> add_camera;
 
 private:
+    void ShowSlotMachine() const;
+    Tween ShowToolbar() const;
     void ConnectFB();
     void OnSuccessBrag();
     void SetBragAvailable(bool isAvailable) const;
 
     UIWidget id;
+    bool isVisiting = false;
     float backgroundAlpha = 0;
     Vec2 bottomBetPos{0};
     Color bragRateTextStartColor;

@@ -6,7 +6,7 @@
 #include "combat/player_picture.h"
 #include "combat/raid/raider_pet.h"
 #include "engine/text/rich_text.h"
-#include "support/engine_test.h"
+#include "tests/support/engine_test.h"
 
 namespace Scripts {
 namespace {

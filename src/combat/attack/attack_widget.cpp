@@ -26,6 +26,7 @@ void Attack_Widget::Start() {
 
 Task<> Attack_Widget::Process(Task<PublicInventory> attackZandor) {
     BeginVisit();
+    const auto cleanUp = Finally([this] { ReturnEffects(); });
     LoadUserImage(attackZandor);
     BorrowCamera();
     const Vec3 origin = SlotMachineCenter(attackSymbolDistance_0);
@@ -60,7 +61,6 @@ Task<> Attack_Widget::Process(Task<PublicInventory> attackZandor) {
 
     transitBack.Play();
     co_await SwitchScreenBack();
-    ReturnEffects();
     BuildingManager::Instance().UpdateVillageBuildings();
 }
 
@@ -91,6 +91,9 @@ void Attack_Widget::ReportAttack(std::int64_t baseReward) const {
 }
 
 void Attack_Widget::ReturnEffects() {
+    currectSound.Stop();
+    if (!IsAlive()) return;
+    DynamicPool::Instance().Return(std::exchange(attackSymbol, nullptr));
     DynamicPool::Instance().Return(std::exchange(smokeParticle, nullptr));
     DynamicPool::Instance().Return(std::exchange(idleFX, nullptr));
 }

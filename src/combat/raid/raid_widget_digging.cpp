@@ -44,9 +44,6 @@ Task<> Raid_Widget::DiggingSequence(std::vector<std::int64_t> rewards) {
         co_await DiggingResultSequence(rewards[dig]);
         co_await DiggingResultApplySequence(rewards[dig]);
     }
-    if (!pet) co_return;
-    const auto bonus = RaiderBonus(TiersOfRaider(*pet).at(pet->level).modificator, rewards);
-    co_await RunPetDiggingSequence(pet, zones.front().first, zones.front().second, bonus);
 }
 
 TapAwaiter::Triggers Raid_Widget::GetHoleZones() const {

@@ -16,10 +16,6 @@ namespace {
 constexpr float kSymbolCameraSeconds = 5;
 constexpr int kOrderAboveShutter = 2;
 
-Ref<SlotMachine_Widget> RaidingMachine() {
-    return UIManager::GetWidget<SlotMachine_Widget>(UIWidget::SlotMachine_Widget);
-}
-
 }  // namespace
 
 Task<> Raid_Widget::PlaySymbolAnim() {
@@ -34,8 +30,8 @@ Task<> Raid_Widget::PlaySymbolAnim() {
 }
 
 Task<> Raid_Widget::TransitUserIcon() {
-    const auto icon = RaidingMachine()->zd_icon;
-    const auto frame = RaidingMachine()->zd_background->node;
+    const auto icon = SlotMachine_Widget::Find()->zd_icon;
+    const auto frame = SlotMachine_Widget::Find()->zd_background->node;
     const auto home = frame->Parent();
     const int homeIndex = frame->SiblingIndex();
     const Vec2 homePosition = frame->AnchoredPosition();
@@ -112,7 +108,7 @@ Task<RaidPayload> Raid_Widget::SwitchScreenAndBuildVillage(Task<RaidPayload> rai
     SoundManager::Instance().PlayMusic(SoundManager::MusicTheme::Special);
     transfer.Play();
     co_await GrowthShutter();
-    RaidingMachine()->zd_background->node->SetActive(true);
+    SlotMachine_Widget::Find()->zd_background->node->SetActive(true);
     HideSlotMachine();
     ShowEnemyVillage(villageToRaid, *target);
     userRootCanvas->overrideSorting = false;

@@ -1,3 +1,5 @@
+#include "combat/attack/attack_widget.h"
+#include "combat/raid/raid_widget.h"
 #include "core/analytics/current_level_data.h"
 #include "core/format/int_extension.h"
 #include "core/logging/logger.h"
@@ -105,7 +107,7 @@ Task<> SlotMachine_Widget::WinAttack(Spin spin) {
     const auto shown = PresentOutcome(UIWidget::Attack_Widget);
     const auto music = ReturnToMainTheme();
     Logger::Log("Attack Log 4");
-    co_await spin.attackTarget;
+    co_await UIManager::GetWidget<Attack_Widget>(UIWidget::Attack_Widget)->Process(spin.attackTarget);
     Logger::Log("Attack Log 5");
     cancelApplyInventory = true;
     Logger::Log("Attack Log 6");
@@ -122,7 +124,7 @@ Task<> SlotMachine_Widget::WinRaid(Spin spin) {
     const auto shown = PresentOutcome(UIWidget::Raid_Widget);
     const auto music = ReturnToMainTheme();
     Logger::Log("Raid Log 4");
-    co_await spin.raid;
+    co_await UIManager::GetWidget<Raid_Widget>(UIWidget::Raid_Widget)->Process(spin.raid);
     Logger::Log("Raid Log 5");
     cancelApplyInventory = true;
     Logger::Log("Raid Log 6");
