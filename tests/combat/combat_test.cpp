@@ -3,7 +3,7 @@
 #include "combat/attack/aim_zones.h"
 #include "combat/combat_text.h"
 #include "combat/news/news_item.h"
-#include "combat/player_picture.h"
+#include "ui/controls/player_picture.h"
 #include "combat/raid/raider_pet.h"
 #include "engine/text/rich_text.h"
 #include "tests/support/engine_test.h"

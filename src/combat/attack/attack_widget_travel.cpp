@@ -1,6 +1,6 @@
 #include "combat/attack/attack_widget.h"
 #include "combat/combat_text.h"
-#include "combat/player_picture.h"
+#include "ui/controls/player_picture.h"
 #include "core/async/awaiters.h"
 #include "core/pool/dynamic_pool.h"
 #include "engine/animation/animator.h"

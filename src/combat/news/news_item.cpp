@@ -4,7 +4,7 @@
 
 #include "backend/records/news.h"
 #include "combat/combat_text.h"
-#include "combat/player_picture.h"
+#include "ui/controls/player_picture.h"
 #include "engine/text/rich_text.h"
 
 namespace Scripts {

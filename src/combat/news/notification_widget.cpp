@@ -2,7 +2,7 @@
 
 #include "combat/combat_widget.h"
 #include "combat/news/news.h"
-#include "combat/player_picture.h"
+#include "ui/controls/player_picture.h"
 #include "core/async/awaiters.h"
 #include "core/order/ordered_execution.h"
 #include "core/state/inventory.h"

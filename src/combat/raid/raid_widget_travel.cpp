@@ -1,5 +1,5 @@
 #include "combat/combat_text.h"
-#include "combat/player_picture.h"
+#include "ui/controls/player_picture.h"
 #include "combat/raid/raid_widget.h"
 #include "core/async/awaiters.h"
 #include "core/format/int_extension.h"

@@ -1,4 +1,4 @@
-#include "combat/player_picture.h"
+#include "ui/controls/player_picture.h"
 
 #include "core/assets/asset_manager.h"
 
@@ -6,8 +6,8 @@ namespace Scripts {
 
 REGISTER_CLASS(PlayerPicture);
 
-Task<> PlayerPicture::Load(const Ref<Image>& image, const std::string& url) {
-    return Show(image, AssetManager::Instance().LoadIcon(url));
+Task<> PlayerPicture::Load(const Ref<Image>& image, const std::string& url, bool returnBrokenIfNull) {
+    return Show(image, AssetManager::Instance().LoadIcon(url, {}, returnBrokenIfNull));
 }
 
 Task<> PlayerPicture::Show(const Ref<Image>& image, Task<Sprite> picture) {

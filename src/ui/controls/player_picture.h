@@ -9,7 +9,7 @@ namespace Scripts {
 /// ones arrive. Until a face is there, the image looks as its template has it.
 class PlayerPicture : public Component {
 public:
-    static Task<> Load(const Ref<Image>& image, const std::string& url);
+    static Task<> Load(const Ref<Image>& image, const std::string& url, bool returnBrokenIfNull = true);
     static Task<> Show(const Ref<Image>& image, Task<Sprite> picture);
 
 private:
