@@ -6,11 +6,11 @@
 #include "core/format/int_extension.h"
 #include "core/logging/logger.h"
 #include "core/pool/dynamic_pool.h"
-#include "core/records/pet_tier.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/screen.h"
 #include "engine/particles/particle_system.h"
 #include "village/model/village_preset.h"
+#include "village/pets/pet_progress.h"
 
 namespace Scripts {
 namespace {
@@ -44,6 +44,9 @@ Task<> Raid_Widget::DiggingSequence(std::vector<std::int64_t> rewards) {
         co_await DiggingResultSequence(rewards[dig]);
         co_await DiggingResultApplySequence(rewards[dig]);
     }
+    if (!pet) co_return;
+    const auto bonus = RaiderBonus(PetProgress::Of(*pet).Tier().modificator, rewards);
+    co_await RunPetDiggingSequence(pet, zones.front().first, zones.front().second, bonus);
 }
 
 TapAwaiter::Triggers Raid_Widget::GetHoleZones() const {

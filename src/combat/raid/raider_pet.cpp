@@ -3,24 +3,18 @@
 #include <numeric>
 
 #include "backend/records/pets.h"
-#include "backend/state/pet_model.h"
 #include "core/state/game_params.h"
-#include "core/state/inventory.h"
+#include "village/pets/pet_roster.h"
 
 namespace Scripts {
 
 std::shared_ptr<PetState> FindAwakeRaider() {
-    const auto& pets = *PetModel::Pets;
-    const auto active = std::ranges::find(pets, *PetModel::SelectedPet, &PetState::id);
-    if (active == pets.end()) return nullptr;
-    const auto& pet = **active;
-    const bool canDig = pet.type == PetType::Raider && Inventory::GetCurrentTime() < pet.wellFedTime &&
-                        GameParams::Instance().PETS_PARAMS.contains(pet.id) &&
-                        pet.level < std::ssize(TiersOfRaider(pet));
-    return canDig ? *active : nullptr;
+    const auto pet = PetRoster::GetSelectedPet();
+    if (!pet || pet->type != PetType::Raider || PetRoster::IsAsleep(*pet)) return nullptr;
+    const auto& tiersByPet = GameParams::Instance().PETS_PARAMS;
+    const auto tiers = tiersByPet.find(pet->id);
+    return tiers != tiersByPet.end() && pet->level < std::ssize(tiers->second) ? pet : nullptr;
 }
-
-const std::vector<PetTier>& TiersOfRaider(const PetState& pet) { return GameParams::Instance().PETS_PARAMS.at(pet.id); }
 
 std::int64_t RaiderBonus(int percent, const std::vector<std::int64_t>& rewards) {
     const float share = static_cast<float>(percent) * 0.01f;

@@ -7,12 +7,9 @@
 namespace Scripts {
 
 struct PetState;
-struct PetTier;
 
 /// The active pet, if it is a raider, awake, and of a level that the game parameters know.
 std::shared_ptr<PetState> FindAwakeRaider();
-
-const std::vector<PetTier>& TiersOfRaider(const PetState& pet);
 
 /// What a raider digs up besides the player's `rewards`. The server pays by the same single-precision arithmetic,
 /// which often comes out one coin short of the exact percentage.
