@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "backend/loading_screen.h"
+#include "combat/news/news.h"
+#include "combat/news/news_popup.h"
 #include "core/logging/logger.h"
 #include "core/state/game_params.h"
 #include "core/state/game_state.h"
@@ -12,8 +14,6 @@
 #include "village/building_manager.h"
 #include "village/pets/pets_button_widget.h"
 #include "village/pets/pets_widget.h"
-#include "combat/news/news_popup.h"
-#include "combat/news/news.h"
 
 namespace Scripts::Game {
 namespace {

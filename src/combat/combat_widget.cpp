@@ -17,9 +17,9 @@ namespace {
 /// Long enough for the player's own village to be rebuilt behind the still.
 constexpr float kRebuildSeconds = 0.2f;
 
-constexpr std::array kSlotMachineWidgets{UIWidget::SlotMachine_Widget, UIWidget::TopToolbar_Widget,
-                                         UIWidget::Coins_Widget,       UIWidget::EventProgressBar_Widget,
-                                         UIWidget::TapEvent_Widget,    UIWidget::PetsButton_Widget,
+constexpr std::array kSlotMachineWidgets{UIWidget::SlotMachine_Widget,    UIWidget::TopToolbar_Widget,
+                                         UIWidget::Coins_Widget,          UIWidget::EventProgressBar_Widget,
+                                         UIWidget::TapEvent_Widget,       UIWidget::PetsButton_Widget,
                                          UIWidget::FreeSpinsButton_Widget};
 
 Vec2 RootCanvasSize() { return UIManager::Instance().RootCanvasTransform->Size(); }

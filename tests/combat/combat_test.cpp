@@ -3,10 +3,10 @@
 #include "combat/attack/aim_zones.h"
 #include "combat/combat_text.h"
 #include "combat/news/news_item.h"
-#include "ui/controls/player_picture.h"
 #include "combat/raid/raider_pet.h"
 #include "engine/text/rich_text.h"
 #include "tests/support/engine_test.h"
+#include "ui/controls/player_picture.h"
 
 namespace Scripts {
 namespace {
@@ -43,8 +43,8 @@ TEST(AimZonesTest, ABuildingTakesTapsOnItsHeartAndAroundItsIcon) {
 }
 
 TEST_F(CombatTest, NewsAgesInWholeUnits) {
-    const std::pair<int, const char*> ages[] = {{-30, "1s ago"},     {59, "59s ago"},    {60, "1m ago"},
-                                                {3600, "1h ago"},    {86399, "23h ago"}, {86400, "1d ago"},
+    const std::pair<int, const char*> ages[] = {{-30, "1s ago"},      {59, "59s ago"},    {60, "1m ago"},
+                                                {3600, "1h ago"},     {86399, "23h ago"}, {86400, "1d ago"},
                                                 {8553599, "98d ago"}, {8553600, ""}};
     for (const auto& [age, text] : ages) EXPECT_EQ(NewsItem::GetTime(static_cast<int>(Time::UnixNow()) - age), text);
 }

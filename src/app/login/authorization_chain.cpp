@@ -2,10 +2,13 @@
 
 #include "app/game.h"
 #include "app/login/scene_authorize.h"
+#include "backend/hooks.h"
 #include "backend/push/web_socket_data_caster.h"
 #include "backend/push/web_socket_listener.h"
 #include "backend/records/pets.h"
 #include "backend/request_manager.h"
+#include "combat/news/combat_notices.h"
+#include "combat/news/news.h"
 #include "core/analytics/analytics_collector.h"
 #include "core/logging/logger.h"
 #include "core/state/inventory_and_parameters.h"
@@ -16,9 +19,6 @@
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
 #include "village/pets/pets_widget.h"
-#include "combat/news/news.h"
-#include "combat/news/combat_notices.h"
-#include "backend/hooks.h"
 
 namespace Scripts::AuthorizationChain {
 namespace {

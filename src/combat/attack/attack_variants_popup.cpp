@@ -3,10 +3,10 @@
 #include "backend/request_manager.h"
 #include "combat/attack/attack_widget.h"
 #include "combat/combat_text.h"
-#include "ui/controls/player_picture.h"
 #include "core/pool/dynamic_pool.h"
 #include "engine/controls/scroll_view.h"
 #include "ui/controls/item_pointer.h"
+#include "ui/controls/player_picture.h"
 #include "ui/screens/ui_manager.h"
 
 namespace Scripts {

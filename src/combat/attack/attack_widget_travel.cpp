@@ -1,10 +1,10 @@
 #include "combat/attack/attack_widget.h"
 #include "combat/combat_text.h"
-#include "ui/controls/player_picture.h"
 #include "core/async/awaiters.h"
 #include "core/pool/dynamic_pool.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
+#include "ui/controls/player_picture.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
 

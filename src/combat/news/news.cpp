@@ -13,7 +13,8 @@ Task<> News::GetNews() {
 
 int News::GetNewNewsNumber() {
     const int watched = Inventory::GetLastWatchedNotification();
-    return static_cast<int>(std::ranges::count_if(*NewsList, [&](const auto& item) { return item.timestamp > watched; }));
+    return static_cast<int>(
+        std::ranges::count_if(*NewsList, [&](const auto& item) { return item.timestamp > watched; }));
 }
 
 void News::UpdateNotificationsNumber() { (*Menu_Widget::SetNotification)(GetNewNewsNumber(), MenuItemType::News); }

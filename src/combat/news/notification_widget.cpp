@@ -2,10 +2,10 @@
 
 #include "combat/combat_widget.h"
 #include "combat/news/news.h"
-#include "ui/controls/player_picture.h"
 #include "core/async/awaiters.h"
 #include "core/order/ordered_execution.h"
 #include "core/state/inventory.h"
+#include "ui/controls/player_picture.h"
 #include "ui/screens/ui_manager.h"
 
 namespace Scripts {

@@ -7,8 +7,8 @@
 #include "engine/canvas/coordinates.h"
 #include "engine/particles/particle_system.h"
 #include "ui/controls/bar_counter.h"
-#include "village/pets/pet_visuals.h"
 #include "village/pets/pet_roster.h"
+#include "village/pets/pet_visuals.h"
 #include "village/pets/table_pets.h"
 
 namespace Scripts {
