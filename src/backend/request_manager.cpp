@@ -43,8 +43,7 @@ struct Exchange {
         try {
             return FromJson<Envelope>(response.body);
         } catch (const JsonError& error) {
-            // The parser quotes the text that it stumbled on.
-            return Fail(IsConfidential(callName) ? "The reply cannot be read" : error.what());
+            return Fail(error.what());
         }
     }
 

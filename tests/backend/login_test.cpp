@@ -147,6 +147,22 @@ TEST_F(LoginTest, AnExpiringFacebookTokenStartsOneNewLogin) {
     EXPECT_EQ(phone.http->requests.size(), requests + 1);
 }
 
+TEST_F(LoginTest, AnInviteNeedsALoginAndKeepsTheFocusRefreshAwayUntilAfterItsDialog) {
+    int offersToConnect = 0;
+    BackendHooks::Get().ShowConnectWithFacebook.Set(nullptr, [&] { ++offersToConnect; });
+    Await(Facebook().FacebookGameRequest("Menu"));
+    EXPECT_EQ(offersToConnect, 1);
+
+    LogInToFacebook();
+    Facebook().FacebookGameRequest("Menu");
+    Choose("Cancel");
+    RunSeconds(1.5);
+    EXPECT_FALSE(RequestManager::RefreshFocusLockers->IsEmpty());
+    RunSeconds(1);
+    EXPECT_TRUE(RequestManager::RefreshFocusLockers->IsEmpty());
+    EXPECT_EQ(offersToConnect, 1);
+}
+
 TEST_F(LoginTest, OnlyAPostedShareCountsAndAFriendsAddressHoldsNoToken) {
     LogInToFacebook();
     int shares = 0;

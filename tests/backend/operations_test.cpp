@@ -4,6 +4,7 @@
 #include "backend/records/gifts.h"
 #include "backend/state/pet_model.h"
 #include "core/state/inventory.h"
+#include "core/state/user.h"
 #include "tests/backend/backend_test.h"
 
 namespace Scripts {
@@ -73,6 +74,14 @@ TEST_F(OperationsTest, FinishedTutorialsEqualTheServersList) {
     Await(Api().GetTutorials());
     EXPECT_THAT(Inventory::Instance().finishedTutorials, testing::ElementsAre("A", "B"));
     EXPECT_THROW(Await(Api().ResetSandbox()), JsonError);
+}
+
+TEST_F(OperationsTest, NullForTheComeBackGiftsMeansThatNoneWait) {
+    replies = {Data(R"({"gifts":[{"type":"spin","count":5}],"day":2})"), Data("null")};
+    for (const bool isWaiting : {true, false}) {
+        Await(User::GetRewardForReturn());
+        EXPECT_EQ(User::IsRewardForReturn(), isWaiting);
+    }
 }
 
 TEST_F(OperationsTest, AnEmptyGiftLimitReasonIsNoReason) {

@@ -109,6 +109,14 @@ TEST_F(AssetManagerTest, PicturesAreDownloadedOnceAndFallBackWhenAsked) {
     EXPECT_THAT(downloads, ElementsAre("kit/glow", "gone", "gone", "kit/circle"));
 }
 
+TEST_F(AssetManagerTest, AReloginDuringItsDownloadDoesNotCostTheFallbackPicture) {
+    const auto interrupted = assets.LoadIcon("gone");
+    ASSERT_TRUE(RunUntil([&] { return downloads.size() == 2; }));
+    CancelLoginFlows();
+    EXPECT_TRUE(interrupted.IsCancelled());
+    EXPECT_EQ(Await(assets.LoadIcon("gone")).Name(), "kit/circle");
+}
+
 TEST_F(AssetManagerTest, TheFallbackPictureIsTriedOnce) {
     GameParams::Instance().BROKEN_PHOTO = "also gone";
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(Await(assets.LoadIcon("gone")));

@@ -38,7 +38,7 @@ private:
         InitAnalytics();
         // An analytics provider does this too, but the login must not depend on it.
         FacebookManager::Instance().Init();
-        co_await WhenAll({pushSetUp, Delay(minimumSeconds)});
+        co_await WhenAll({pushSetUp, DelayRealtime(minimumSeconds)});
         LoadScene("Authorize");
     }
 

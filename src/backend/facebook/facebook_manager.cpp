@@ -6,6 +6,7 @@
 #include "backend/request_manager.h"
 #include "backend/web_request.h"
 #include "core/analytics/analytics_collector.h"
+#include "core/async/awaiters.h"
 #include "core/json/json.h"
 #include "core/logging/logger.h"
 #include "core/state/game_state.h"
@@ -135,10 +136,10 @@ void FacebookManager::FacebookLogout() { Social().LogOut(); }
 
 Task<> FacebookManager::CheckConnectionTask() {
     Logger::Log("CheckConnectionRoutine()");
-    while (isLoggedIn()) co_await Delay(kExpiryCheckSeconds);
+    while (isLoggedIn()) co_await Awaiters::DelaySeconds(kExpiryCheckSeconds);
     if (!Social().CurrentToken()) co_return;
     Logger::Log("Reconnecting to FB");
-    co_await Delay(kExpiryCheckSeconds);
+    co_await Awaiters::DelaySeconds(kExpiryCheckSeconds);
     StartLoginFacebook(nullptr, nullptr, nullptr);
 }
 
@@ -153,7 +154,7 @@ Task<> FacebookManager::FacebookGameRequest(std::string place) {
     const auto result = co_await AskSocial(&SocialNetwork::SendAppRequest,
                                            {.message = "Hey! Come and play this awesome game!", .title = "Zandor"});
     Logger::Log("Facebook :: send request to users: " + result.raw);
-    co_await Delay(kFocusLockAfterRequestSeconds);
+    co_await Awaiters::DelaySeconds(kFocusLockAfterRequestSeconds);
 }
 
 Task<> FacebookManager::FacebookShareLink(ShareContentType, Callback onShareLink) {

@@ -1,6 +1,7 @@
 #include "backend/login/firebase_manager.h"
 
 #include "backend/await_callback.h"
+#include "core/async/awaiters.h"
 #include "core/logging/logger.h"
 #include "platform/push_messaging.h"
 #include "platform/services.h"
@@ -54,7 +55,7 @@ Task<> FirebaseManager::CheckConnectionRoutine() {
             Logger::LogError("Reconnecting to firebase");
             co_await Connect();
         }
-        co_await Delay(kPushCheckSeconds);
+        co_await Awaiters::DelaySeconds(kPushCheckSeconds);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "backend/login/firebase_manager.h"
 #include "backend/login/login_keys.h"
 #include "backend/operations/request.h"
+#include "core/async/awaiters.h"
 #include "core/logging/logger.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -50,7 +51,7 @@ Task<bool> RequestManager::AuthorizeWithID() {
 
 Task<> RequestManager::WaitForPushToken() {
     for (int polls = 1; FirebaseManager::Instance().token.empty(); ++polls) {
-        co_await Delay(kPushTokenPollSeconds);
+        co_await Awaiters::DelaySeconds(kPushTokenPollSeconds);
         if (polls == kPushTokenPolls) throw std::runtime_error("could not receive firebase token in time!");
     }
 }

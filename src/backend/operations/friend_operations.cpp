@@ -80,7 +80,8 @@ Task<SentGiftsResult> RequestManager::SendGiftToAllFriends(GiftType giftType) {
 Task<DailyGifts> RequestManager::CollectDailyGifts() { return Ask<DailyGifts>("CollectDailyGifts", kMutation, {}); }
 
 Task<ReturnBackGifts> RequestManager::GetReturnBackGifts() {
-    return Ask<ReturnBackGifts>("GetReturnBackGifts", kQuery, {});
+    const auto waiting = co_await Ask<std::optional<ReturnBackGifts>>("GetReturnBackGifts", kQuery, {});
+    co_return waiting.value_or(ReturnBackGifts{});
 }
 
 Task<ReturnBackGifts> RequestManager::CollectReturnBackGifts() {

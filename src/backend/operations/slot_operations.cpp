@@ -2,6 +2,7 @@
 #include "backend/operations/request.h"
 #include "backend/records/events.h"
 #include "backend/records/spin.h"
+#include "core/async/awaiters.h"
 #include "core/logging/logger.h"
 #include "core/state/inventory.h"
 
@@ -101,7 +102,7 @@ Task<std::shared_ptr<GameEvent>> RequestManager::RefreshGameEventInfo(RefreshEve
     } catch (const JsonError& error) {
         Logger::LogError(fmt::format("RefreshGameEventInfo(). Error: {}", error.what()));
     }
-    co_await Delay(kPauseAfterEventRefresh);
+    co_await Awaiters::DelaySeconds(kPauseAfterEventRefresh);
     co_return event;
 }
 

@@ -18,6 +18,15 @@ void LogFailedLoad(const AssetReference& asset, const AssetOperation& operation)
 
 bool CanAskPlayer() { return CoreHooks::Get().Continuation && ActiveSceneName() != kStartUpScene; }
 
+/// False when the question could not be put, as in the frames of a relogin that have no interface.
+Task<bool> AskPlayer(Owner) {
+    const auto wantsRetry = CoreHooks::Get().Continuation();
+    // A relogin takes the question away, but whoever wants the asset in the next login still waits for this load.
+    co_await WhenFinished(wantsRetry);
+    if (wantsRetry.IsDone() && !wantsRetry.Result()) CoreHooks::Get().Relogin();
+    co_return !wantsRetry.IsFailed();
+}
+
 }  // namespace
 
 REGISTER_CLASS(AssetManager);
@@ -42,16 +51,8 @@ Task<AssetManager::Operation> AssetManager::Attempt(AssetReference asset, std::f
         }
         LogFailedLoad(asset, *operation);
         if (onLoadFail) RunLogged(onLoadFail);
-        if (!mayRetry || !CanAskPlayer()) co_return operation;
-        co_await AskPlayer();
+        if (!mayRetry || !CanAskPlayer() || !co_await AskPlayer({this})) co_return operation;
     }
-}
-
-Task<> AssetManager::AskPlayer() {
-    const auto wantsRetry = CoreHooks::Get().Continuation();
-    // A relogin takes the question away, but whoever wants the asset in the next login still waits for this load.
-    co_await WhenFinished(wantsRetry);
-    if (!wantsRetry.IsCancelled() && !wantsRetry.Result()) CoreHooks::Get().Relogin();
 }
 
 std::vector<float> AssetManager::GetPercentComplete() const {

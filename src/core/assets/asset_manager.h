@@ -70,7 +70,6 @@ private:
 
     Task<Operation> Load(AssetReference asset, AssetTag tag, std::function<void()> onLoadFail, bool mayRetry);
     Task<Operation> Attempt(AssetReference asset, std::function<void()> onLoadFail, bool mayRetry);
-    Task<> AskPlayer();
 
     Task<Sprite> LoadAndReturnSprite(std::string url, std::string key);
     Task<Sprite> LoadBrokenSprite(std::string failedUrl);

@@ -30,10 +30,13 @@ Task<Sprite> AssetManager::LoadIcon(std::string url, std::string key, bool retur
 }
 
 Task<Sprite> AssetManager::LoadAndReturnSprite(std::string url, std::string key) {
-    const auto download = CoreHooks::Get().LoadImage(url);
-    co_await WhenFinished(download);
     Sprite sprite;
-    RunLogged([&] { sprite = download.Result(); });
+    // A download that a relogin cancels has not failed, and must not use up the one try of the fallback picture.
+    try {
+        sprite = co_await CoreHooks::Get().LoadImage(url);
+    } catch (const std::exception&) {
+        Logger::LogException(std::current_exception());
+    }
     if (sprite) sprites[key] = sprite;
     co_return sprite;
 }
