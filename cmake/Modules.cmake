@@ -29,17 +29,25 @@ function(zandor_find_sources result exclude)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# One precompiled header of the standard library and the small libraries serves every target.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-add_library(zandor_precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_precompile_headers(zandor_precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
 add_library(zandor_common INTERFACE)
 target_link_libraries(zandor_common INTERFACE fmt::fmt Boost::headers)
-target_link_libraries(zandor_precompiled PRIVATE zandor_common)
+
+# Two precompiled headers serve every target: the libraries alone, and for the game's code the engine as well.
+foreach(header precompiled precompiled_game)
+    add_library(zandor_${header} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_precompile_headers(zandor_${header} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header}.h)
+    target_link_libraries(zandor_${header} PRIVATE zandor_common)
+endforeach()
+target_include_directories(zandor_precompiled_game PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 
 function(zandor_use_precompiled target)
     target_link_libraries(${target} PRIVATE zandor_common)
-    target_precompile_headers(${target} REUSE_FROM zandor_precompiled)
+    if(target MATCHES "^(ui|game)_")
+        target_precompile_headers(${target} REUSE_FROM zandor_precompiled_game)
+    else()
+        target_precompile_headers(${target} REUSE_FROM zandor_precompiled)
+    endif()
 endfunction()
 
 # zandor_library(name FOLDERS folder... [EXCLUDE regex] [PUBLIC library...] [PRIVATE library...])

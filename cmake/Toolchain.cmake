@@ -32,3 +32,8 @@ if(ZANDOR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The libraries are linked whole and never installed, so they need neither an index nor copies of their objects.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND ${CMAKE_CXX_ARCHIVE_CREATE})
+set(CMAKE_CXX_ARCHIVE_FINISH "")
