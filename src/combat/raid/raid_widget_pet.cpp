@@ -85,7 +85,8 @@ Task<> Raid_Widget::PresentPet(Ref<PetVisuals> view) {
     view->SetPetZeroPosition();
     view->node->SetLocalScale(0);
     view->node->SetAnchoredPosition(RaiderStaging().raidFinalPetOffset);
-    view->node->SetAsFirstSibling();
+    // Its darkening goes over the scenery, but under the plates.
+    view->node->SetSiblingIndex(clouds->SiblingIndex() + 1);
     co_await ScalePetView(view, 1, RaiderStaging().raidFinalUpscale);
 }
 
