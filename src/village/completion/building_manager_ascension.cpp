@@ -37,7 +37,7 @@ bool BuildingManager::IsLastBuilding(int buildingNum) const {
 bool BuildingManager::IsLastVillage() const { return villageBuilder->Count() == Inventory::Instance().Location + 1; }
 
 Task<> BuildingManager::TryShowVillageCompleted() {
-    while (!*UIManager::WasPopupsCheck) co_await Delay(kAscensionPollInterval);
+    while (!*UIManager::WasPopupsCheck || Popup::HasElementsInQueue()) co_await Delay(kAscensionPollInterval);
     AscendIfCompleted();
 }
 

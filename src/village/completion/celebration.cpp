@@ -24,7 +24,8 @@ Task<> Celebration::Begin() {
     co_await ScalePanel(1);
     if (isOver) co_return;
 
-    objectToHideOnSwitch = {VillageHud::Toolbar()->shopButton->node, UIManager::GetWidgetNode(UIWidget::User_Widget)};
+    objectToHideOnSwitch = {VillageHud::Toolbar()->shopButton->node};
+    for (const auto widget : hiddenWidgets) objectToHideOnSwitch.push_back(UIManager::GetWidgetNode(widget));
     for (const auto& object : objectToHideOnSwitch) object->SetActive(false);
     saluteS = VillageHud::Overlay()->salutesSound.Play(contentTransition.duration);
     confetti->SpawnConfetti();

@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 #include "ui/audio/sound_handle.h"
 #include "ui/motion/tween_transition.h"
+#include "ui/widgets/ui_widget.h"
 
 namespace Scripts {
 
@@ -23,12 +24,14 @@ public:
     /// The salutes fade in over its duration too.
     TweenTransition contentTransition;
     float fadeDownConfettiSound = 1;
+    /// These make way once the panel is in, and so does the shop button.
+    std::vector<UIWidget> hiddenWidgets;
     FIELDS(shadowBG, resultContent, confetti, shadowBGTransparency, shadowBGShowTransition, shadowBGHideTransition,
-           contentTransition, fadeDownConfettiSound)
+           contentTransition, fadeDownConfettiSound, hiddenWidgets)
 
     /// Fades the background in, with the panel still out of sight.
     void Darken();
-    /// Scales the panel in, then hides the shop button and the player's badge and starts the salutes and the confetti.
+    /// Scales the panel in, then clears the HUD and starts the salutes and the confetti.
     Task<> Begin();
     void StopSalutes();
     Task<> End();

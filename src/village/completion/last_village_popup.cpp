@@ -19,8 +19,9 @@ Task<> LastVillage_Popup::OnShow() {
     nextButton->onClick.Add(this, &LastVillage_Popup::OnNextClick);
     popupContent->SetLocalScale(0);
     celebration->Darken();
-    co_await celebration->Begin();
+    // Before the first wait, so that it can never follow the thaw in OnHide.
     VillageHud::BuildMenu()->ToggleVisualChange(false);
+    co_await celebration->Begin();
 
     co_await Delay(timeToShowPopup);
     popupShowTransition.Scale(popupContent, 1);

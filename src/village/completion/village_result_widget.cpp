@@ -5,6 +5,7 @@
 #include "village/build_menu/build_menu_widget.h"
 #include "village/building_manager.h"
 #include "village/completion/celebration.h"
+#include "village/completion/confetti.h"
 #include "village/map/villages_map_widget.h"
 #include "village/overlay/fix_village_widget.h"
 #include "village/village_hud.h"
@@ -26,6 +27,8 @@ void VillageResult_Widget::OnShow() {
 }
 
 void VillageResult_Widget::OnHide() { celebration->End(); }
+
+void VillageResult_Widget::OnHideContent() { celebration->confetti->HideConfetti(); }
 
 void VillageResult_Widget::OnNextClick() {
     celebration->StopSalutes();

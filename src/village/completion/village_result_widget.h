@@ -22,6 +22,8 @@ public:
     void OnRootEnable() override;
     void OnShow() override;
     void OnHide() override;
+    /// Takes the confetti away at once.
+    void OnHideContent();
 
 private:
     void OnNextClick();
