@@ -74,8 +74,10 @@ void Runtime::AdvanceTime() {
 
 void Runtime::Run(Phase phase) { RunLogged(On(phase)); }
 
-void Runtime::SetFocus(bool focused) {
-    if (std::exchange(hasFocus, focused) != focused) World::Current().NotifyFocus(focused);
+void Runtime::ChangeFocus(bool& cause, bool value) {
+    const bool hadFocus = HasFocus();
+    cause = value;
+    if (HasFocus() != hadFocus) World::Current().NotifyFocus(HasFocus());
 }
 
 void Runtime::SetPaused(bool paused) {

@@ -38,8 +38,10 @@ public:
 
     Event<>& On(Phase phase) { return phases[static_cast<int>(phase)]; }
 
-    bool HasFocus() const { return hasFocus; }
-    void SetFocus(bool focused);
+    bool HasFocus() const { return isWindowFocused && !isCovered; }
+    void SetFocus(bool focused) { ChangeFocus(isWindowFocused, focused); }
+    /// While a sheet of the system lies over the game, the game has no focus, whatever its window has.
+    void SetCovered(bool covered) { ChangeFocus(isCovered, covered); }
     bool IsPaused() const { return isPaused; }
     void SetPaused(bool paused);
 
@@ -61,11 +63,13 @@ public:
 private:
     void AdvanceTime();
     void Run(Phase phase);
+    void ChangeFocus(bool& cause, bool value);
 
     Clock& clock;
     RuntimeOptions options;
     std::array<Event<>, 4> phases;
-    bool hasFocus = true;
+    bool isWindowFocused = true;
+    bool isCovered = false;
     bool isPaused = false;
     bool hasQuit = false;
 };

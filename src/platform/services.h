@@ -9,8 +9,10 @@ class AddressOpener;
 class Attribution;
 class AppleSignIn;
 class Clipboard;
+class CloudDrive;
 class CrashReporter;
 class CredentialStore;
+class DebugPanel;
 class Device;
 class GameStatistics;
 class HttpClient;
@@ -44,6 +46,8 @@ struct Services {
     std::shared_ptr<Mailbox> mailbox;
 
     std::shared_ptr<SheetPresenter> sheets;
+    std::shared_ptr<DebugPanel> debugPanel;
+    std::shared_ptr<CloudDrive> cloudDrive;
     std::shared_ptr<SystemDialog> dialog;
     std::shared_ptr<ShareSheet> shareSheet;
     std::shared_ptr<PushMessaging> pushMessaging;

@@ -9,6 +9,7 @@
 #include "backend/request_manager.h"
 #include "core/analytics/analytics_collector.h"
 #include "core/logging/logger.h"
+#include "platform/debug_panel.h"
 #include "platform/device.h"
 #include "platform/link_service.h"
 #include "platform/preferences.h"
@@ -54,6 +55,7 @@ void SceneAuthorize::Awake() {
 }
 
 Task<> SceneAuthorize::OfferLogin() {
+    platform::Current().debugPanel->Initialize();
     co_await AuthorizationChain::RunStep("CheckAppTrackingTransparency", CheckAppTrackingTransparency);
     co_await AuthorizationChain::RunStep("CheckPrivacyPolicyPopup", [this] { return CheckPrivacyPolicyPopup(); });
     SetButtonListeners();

@@ -44,14 +44,14 @@ void CanvasSheets::Build(const Sheet& sheet) {
         WriteSheetLine(row->Find("Text"), choice.label);
         row->Get<engine::Button>()->onClick.Add(row, [this, onChosen = choice.onChosen] { Choose(onChosen); });
     }
-    engine::Runtime::Current().SetFocus(false);
+    engine::Runtime::Current().SetCovered(true);
 }
 
 void CanvasSheets::Choose(std::function<void()> onChosen) {
     shown->SetActive(false);
     engine::Destroy(shown);
     Current().mailbox->Post([this, onChosen = std::move(onChosen)] {
-        engine::Runtime::Current().SetFocus(true);
+        engine::Runtime::Current().SetCovered(false);
         if (onChosen) engine::RunLogged(onChosen);
         queue.pop_front();
         if (!queue.empty()) Build(queue.front());

@@ -3,8 +3,10 @@
 #include "engine/base/time.h"
 #include "platform/device.h"
 #include "platform/mailbox.h"
+#include "platform/sandbox/canvas_debug_panel.h"
 #include "platform/sandbox/canvas_sheets.h"
 #include "platform/sandbox/sandbox_apple_sign_in.h"
+#include "platform/sandbox/sandbox_cloud_drive.h"
 #include "platform/sandbox/sandbox_link_service.h"
 #include "platform/sandbox/sandbox_push_messaging.h"
 #include "platform/sandbox/sandbox_social_network.h"
@@ -18,6 +20,8 @@ void AddSandboxServices(Services& services, const SandboxOptions& options) {
     services.serverUrl = options.serverUrl;
     services.mailbox = std::make_shared<Mailbox>();
     services.sheets = std::make_shared<CanvasSheets>();
+    services.debugPanel = std::make_shared<CanvasDebugPanel>();
+    services.cloudDrive = std::make_shared<SandboxCloudDrive>();
     services.dialog = std::make_shared<SheetSystemDialog>();
     services.shareSheet = std::make_shared<ClipboardShareSheet>();
     services.pushMessaging = std::make_shared<SandboxPushMessaging>();
