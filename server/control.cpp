@@ -59,6 +59,10 @@ void Control::SetForNewPlayers(const std::string& path, const std::string& json)
     });
 }
 
+void Control::ResetNewPlayers() {
+    host.Transact([](World& world) { world.staging.newPlayerValues.clear(); });
+}
+
 void Control::StartNewPlayersWith(const std::vector<std::string>& finishedTutorials) {
     CheckTutorialKeys(host.balance, finishedTutorials);
     SetForNewPlayers("finishedTutorials", ToText(finishedTutorials));

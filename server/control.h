@@ -32,6 +32,8 @@ public:
 
     /// Applies to every player created from now on.
     void SetForNewPlayers(const std::string& path, const std::string& json);
+    /// Forgets all that was set for them.
+    void ResetNewPlayers();
     /// Overrides the balance's setting. An empty list starts new players in the first-play tutorial.
     void StartNewPlayersWith(const std::vector<std::string>& finishedTutorials);
     std::vector<std::string> AllTutorials() const;

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     playtest::AddRunCommand(program);
     playtest::AddGalleryCommand(program);
     playtest::AddBenchCommand(program);
+    playtest::AddFaultsCommand(program);
+    playtest::AddMonkeyCommand(program);
 
     try {
         program.parse(argc, argv);

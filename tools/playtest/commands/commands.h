@@ -11,5 +11,7 @@ namespace playtest {
 void AddRunCommand(CLI::App& program);
 void AddGalleryCommand(CLI::App& program);
 void AddBenchCommand(CLI::App& program);
+void AddFaultsCommand(CLI::App& program);
+void AddMonkeyCommand(CLI::App& program);
 
 }  // namespace playtest

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <map>
 #include <span>
 
 #include <fmt/format.h>
@@ -21,17 +22,25 @@ Tally RunInParallel(int count, int width, const std::function<Tally(int index)>&
     const std::span results(static_cast<Tally*>(shared), count);
     std::ranges::fill(results, Tally{.failed = 1});
 
-    const auto awaitOne = [] {
+    std::map<pid_t, int> indexOf;
+    const auto awaitOne = [&] {
         int status = 0;
-        const bool hasEnded = wait(&status) > 0;
-        if (hasEnded && WIFSIGNALED(status)) fmt::print("FAILED: a job died of signal {}\n", WTERMSIG(status));
-        return hasEnded;
+        const pid_t child = wait(&status);
+        if (child <= 0) return false;
+        // A sanitizer may find a leak after the job has given its result.
+        if (status != 0) {
+            fmt::print("FAILED: job {} ended with wait status {}\n", indexOf[child], status);
+            auto& failed = results[indexOf[child]].failed;
+            failed = std::max(failed, 1);
+        }
+        return true;
     };
     for (int index = 0; index < count; ++index) {
         if (index >= width) awaitOne();
         std::fflush(stdout);
         const pid_t child = fork();
         if (child < 0) Fail("a process cannot be started");
+        indexOf[child] = index;
         if (child > 0) continue;
         results[index] = job(index);
         std::exit(EXIT_SUCCESS);

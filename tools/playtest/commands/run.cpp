@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include "engine/runtime.h"
 #include "tools/playtest/commands/commands.h"
 #include "tools/playtest/failure.h"
 #include "tools/playtest/script/runner.h"
@@ -19,8 +18,7 @@ struct RunCommand {
             if (!trace) Fail("{} cannot be written", traceFile.string());
             options.session.trace = &trace;
         }
-        const auto buildFolder = engine::InstalledShareFolder().parent_path().parent_path();
-        options.failureFolder = options.pictureFolder.empty() ? buildFolder / "failures" : options.pictureFolder;
+        options.failureFolder = options.pictureFolder.empty() ? FailuresFolder() : options.pictureFolder;
 
         Tally tally;
         for (const auto& file : files) tally += RunScript(file, options);

@@ -46,6 +46,10 @@ std::vector<std::string> Network::PendingFaults() const {
     return operations;
 }
 
+std::ptrdiff_t Network::CountSent(const std::string& operation) const {
+    return std::ranges::count(sent, operation, &SentRequest::operation);
+}
+
 Fault Network::Announce(const SentRequest& request) {
     sent.push_back(request);
     Trace("request", request.operation, request.content);

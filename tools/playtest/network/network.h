@@ -38,6 +38,8 @@ public:
     /// The operations of the planned faults that have not struck yet.
     std::vector<std::string> PendingFaults() const;
 
+    std::ptrdiff_t CountSent(const std::string& operation) const;
+
     /// Decides for the requests that no planned fault fits.
     std::function<Fault(const SentRequest&)> chooseFault;
     /// While false, requests are never sent and sockets break.

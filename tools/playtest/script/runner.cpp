@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/runtime.h"
 #include "tools/playtest/failure.h"
 #include "tools/playtest/screen/outline.h"
 #include "tools/playtest/script/play.h"
@@ -29,6 +30,7 @@ void PrintHistory(const Session& session) {
     for (const auto& request : session.network.sent) operations.push_back(request.operation);
     PrintRecent("Latest warnings and errors", complaints);
     PrintRecent("Latest requests", operations);
+    PrintRecent("Latest moves", session.moves);
 }
 
 void PrintScreen(Session& session, const std::filesystem::path& picture) {
@@ -40,13 +42,6 @@ void PrintScreen(Session& session, const std::filesystem::path& picture) {
     } catch (const std::exception& error) {
         fmt::print("The screen cannot be shown: {}\n", error.what());
     }
-}
-
-std::string PictureName(const std::filesystem::path& file, const Scenario& scenario) {
-    auto name = file.parent_path().filename().string() + " " + file.stem().string();
-    if (!scenario.name.empty()) name += " " + scenario.name;
-    std::ranges::replace_if(name, [](unsigned char character) { return std::isalnum(character) == 0; }, '_');
-    return name + ".png";
 }
 
 Tally RunScenario(const std::filesystem::path& file, const Scenario& scenario, const RunOptions& options) {
@@ -62,9 +57,9 @@ Tally RunScenario(const std::filesystem::path& file, const Scenario& scenario, c
     } catch (const std::exception& error) {
         fmt::print("FAILED {}\n", title);
         for (const auto& step : play.Trail()) fmt::print("{}:{}: {}\n", step.file.string(), step.line, step.text);
-        fmt::print("  => {}\n", error.what());
-        PrintHistory(session);
-        PrintScreen(session, options.failureFolder / PictureName(file, scenario));
+        auto name = file.parent_path().filename().string() + " " + file.stem().string();
+        if (!scenario.name.empty()) name += " " + scenario.name;
+        ReportFailure(session, error, options.failureFolder / PictureName(name));
         return {.failed = 1, .pictures = play.PictureCount()};
     }
     fmt::print("passed {}\n", title);
@@ -72,6 +67,19 @@ Tally RunScenario(const std::filesystem::path& file, const Scenario& scenario, c
 }
 
 }  // namespace
+
+std::filesystem::path FailuresFolder() { return engine::InstalledShareFolder().parent_path().parent_path() / "failures"; }
+
+std::string PictureName(std::string title) {
+    std::ranges::replace_if(title, [](unsigned char character) { return std::isalnum(character) == 0; }, '_');
+    return title + ".png";
+}
+
+void ReportFailure(Session& session, const std::exception& error, const std::filesystem::path& picture) {
+    fmt::print("  => {}\n", error.what());
+    PrintHistory(session);
+    PrintScreen(session, picture);
+}
 
 Tally& Tally::operator+=(const Tally& other) {
     passed += other.passed;

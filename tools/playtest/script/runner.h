@@ -24,6 +24,13 @@ struct Tally {
     Tally& operator+=(const Tally& other);
 };
 
+/// `failures` in the build folder that holds this program.
+std::filesystem::path FailuresFolder();
+/// A PNG's file name made of the title.
+std::string PictureName(std::string title);
+/// Prints the error, what led up to it and what is on screen, and saves a picture of that.
+void ReportFailure(Session& session, const std::exception& error, const std::filesystem::path& picture);
+
 /// Plays each scenario of a script in a session of its own, and prints how it went.
 Tally RunScript(const std::filesystem::path& file, const RunOptions& options);
 

@@ -13,6 +13,11 @@ namespace playtest {
 LogWatch::LogWatch(bool echoes)
     : echoes(echoes), listening(engine::Log::Listen([this](const auto& message) { Hear(message); })) {}
 
+void LogWatch::AllowLostRequests() {
+    Allow("Msg = *url = *request = *response = ");
+    Allow("Auth failed in SceneAuthorize.AuthorizeTask");
+}
+
 void LogWatch::Check() {
     if (!unexpected.empty()) Fail("the game logged an exception: {}", std::exchange(unexpected, {}));
 }

@@ -16,6 +16,8 @@ public:
 
     /// From now on, exceptions whose text contains the pattern are expected.
     void Allow(const std::string& pattern) { allowed.push_back("*" + pattern + "*"); }
+    /// Expects those by which the game records a request that got no usable reply.
+    void AllowLostRequests();
     /// Throws for the first unexpected exception since the last call.
     void Check();
 

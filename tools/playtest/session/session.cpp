@@ -11,7 +11,8 @@ Session::Session(const SessionOptions& options)
     : log(options.printsLog),
       server({.now = [this] { return static_cast<std::int64_t>(clock.Unix()); }, .seed = options.seed}),
       network(clock, server, options.trace),
-      nextSeed(options.seed) {
+      nextSeed(options.seed),
+      printsMoves(options.printsLog) {
     engine::Screen::SetInsets(0, 0);
 }
 
@@ -52,6 +53,18 @@ void Session::Kill() {
     fs::remove_all(files);
     fs::copy(backup.Path(), files, fs::copy_options::recursive);
     log.Check();
+}
+
+void Session::TakeNewPhone() {
+    if (IsRunning()) Quit();
+    const auto previousId = phone.device->uniqueId;
+    phone = {};
+    phone.device->uniqueId = fmt::format("{:032}", std::stoll(previousId) + 1);
+}
+
+void Session::Note(const std::string& move) {
+    moves.push_back(fmt::format("{:.2f} s: {}", clock.Steady(), move));
+    if (printsMoves) fmt::print("{}\n", moves.back());
 }
 
 void Session::Send(const engine::DisplayEvent& event) {

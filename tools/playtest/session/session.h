@@ -30,6 +30,8 @@ public:
     void Quit();
     /// Ends the game without notice: whatever it would store on its way out is lost.
     void Kill();
+    /// Quits, and leaves the next start to another player on the same server.
+    void TakeNewPhone();
     bool IsRunning() const { return application.has_value(); }
     /// Throws unless it is.
     void RequireGame() const;
@@ -49,6 +51,10 @@ public:
     /// The global id of the player who is logged in, or last was.
     std::string Me() const;
 
+    /// Keeps a move that no script spells out, for the report of a failure.
+    void Note(const std::string& move);
+
+    std::vector<std::string> moves;
     engine::VirtualClock clock;
     LogWatch log;
     server::GameServer server;
@@ -62,6 +68,7 @@ public:
 
 private:
     std::uint64_t nextSeed;
+    bool printsMoves;
     std::unique_ptr<engine::Display> display = engine::Display::OpenHeadless();
     std::optional<Scripts::Application> application;
 };

@@ -65,14 +65,7 @@ const Steps kPhoneSteps = {
     {"time zone",
      [](Play& play, Arguments& arguments) { play.session.clock.utcOffset = static_cast<int>(arguments.Duration()); }},
     {"set preference", SetPreference},
-    {"new phone",
-     [](Play& play, Arguments&) {
-         if (play.session.IsRunning()) play.session.Quit();
-         auto& phone = play.session.phone;
-         const auto previousId = phone.device->uniqueId;
-         phone = {};
-         phone.device->uniqueId = fmt::format("{:032}", std::stoll(previousId) + 1);
-     }},
+    {"new phone", [](Play& play, Arguments&) { play.session.TakeNewPhone(); }},
 };
 
 const Readings kPhoneReadings = {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "tools/playtest/stress/dice.h"
+#include "tools/playtest/stress/targets.h"
+#include "tools/playtest/session/session.h"
+
+namespace playtest {
+
+/// A sensible player who takes the phone over, in whatever state it is, to see that the game still works.
+class Checkup {
+public:
+    Checkup(Session& session, std::uint64_t seed) : session(session), dice(seed) {}
+
+    /// Finds the way back to the slot machine without restarting the game, through the first-play tutorial if that is
+    /// unfinished, and spins once. Throws when there is no way, or when the balances are not the server's.
+    void Run();
+
+    /// Gives up when the connection is lost, in place of trying again.
+    bool declinesRetry = false;
+    /// Whether the game has asked about that.
+    bool wasAskedToRetry = false;
+
+private:
+    void FindWayBack();
+    void TryNextWay();
+    bool IsAtSlotMachine() const;
+    bool StaysQuiet();
+    void ExpectBalancesToAgree();
+    void TopUpSpins();
+    void Spin();
+
+    Session& session;
+    Dice dice;
+    std::map<std::string, int> tries;
+};
+
+/// By the server's account.
+bool IsInFirstPlay(const Session& session);
+
+/// The first balance on which the slot machine's screen, or the state behind it, differs from the server; empty when
+/// they agree.
+std::string FindDisagreement(Session& session);
+
+}  // namespace playtest

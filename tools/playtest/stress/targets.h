@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace playtest {
+
+struct Target {
+    std::string path;
+    engine::Vec2 point{0};
+};
+
+/// Whatever invites a tap at this moment: the controls within reach, and the marks of an attack or a raid.
+std::vector<Target> FindTargets();
+
+}  // namespace playtest
