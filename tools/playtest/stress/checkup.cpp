@@ -170,7 +170,7 @@ void Checkup::Spin() {
         if (presses == kMostPresses) Fail("the spin button does not spin");
         session.Note("spin");
         Finger(session).Tap(AimAt(Selector("SpinButton")).point.value());
-        (void)session.RunUntil([this] { return !Scripts::SlotMachine_Widget::Find()->IsSpinning(); }, 5);
+        (void)session.RunUntil([] { return !Scripts::SlotMachine_Widget::Find()->IsSpinning(); }, 5);
         FindWayBack();
     }
 }
