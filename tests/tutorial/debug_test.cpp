@@ -16,7 +16,8 @@ TEST_F(DebugTest, AnUploadStaysInTheDriveWhateverItIsCalled) {
     RunFrames();
 
     ASSERT_TRUE(uploaded);
-    EXPECT_EQ(platform::ReadFile(phone.device->dataFolder / "drive/_." / (uploaded->id + "_a_.._.._.._b_log.txt")), "text");
+    EXPECT_EQ(platform::ReadFile(phone.device->dataFolder / "drive/_." / (uploaded->id + "_a_.._.._.._b_log.txt")),
+              "text");
 }
 
 TEST_F(DebugTest, TheCrashTesterThrowsAtOnceAndThenEvery61stFrame) {

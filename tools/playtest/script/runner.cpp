@@ -68,7 +68,9 @@ Tally RunScenario(const std::filesystem::path& file, const Scenario& scenario, c
 
 }  // namespace
 
-std::filesystem::path FailuresFolder() { return engine::InstalledShareFolder().parent_path().parent_path() / "failures"; }
+std::filesystem::path FailuresFolder() {
+    return engine::InstalledShareFolder().parent_path().parent_path() / "failures";
+}
 
 std::string PictureName(std::string title) {
     std::ranges::replace_if(title, [](unsigned char character) { return std::isalnum(character) == 0; }, '_');

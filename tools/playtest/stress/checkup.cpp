@@ -28,9 +28,9 @@ constexpr double kAgreementLimit = 10;
 
 /// How many fruitless tries of the likelier ways it takes before this one gets its turn.
 int Reluctance(const Target& target) {
-    constexpr std::string_view kWaysOut[] = {"*/Close*",    "*/Cancel*", "*/Exit*",  "*/Back*Button", "*/Continue*",
-                                             "*/NextButton", "*/Guest*",  "*/Accept*", "*/Ok*",         "*/AimIcon*",
-                                             "*/Earth",     "*/Menu_Widget/*Play"};
+    constexpr std::string_view kWaysOut[] = {"*/Close*",    "*/Cancel*",    "*/Exit*",  "*/Back*Button",
+                                             "*/Continue*", "*/NextButton", "*/Guest*", "*/Accept*",
+                                             "*/Ok*",       "*/AimIcon*",   "*/Earth",  "*/Menu_Widget/*Play"};
     return std::ranges::any_of(kWaysOut, [&](auto way) { return Fits(target.path, way); }) ? 0 : 6;
 }
 
@@ -44,12 +44,9 @@ std::string FindDisagreement(Session& session) {
     const auto& inventory = Scripts::Inventory::Instance();
     const auto list = [](const auto& values) { return fmt::format("[{}]", fmt::join(values, ",")); };
     const std::pair<std::string, std::string> known[] = {
-        {"coins", std::to_string(inventory.Coins)},
-        {"spins", std::to_string(inventory.Spins)},
-        {"shields", std::to_string(inventory.Shields)},
-        {"stars", std::to_string(inventory.Stars)},
-        {"location", std::to_string(inventory.Location)},
-        {"buildingsLevels", list(inventory.buildingsLevels)},
+        {"coins", std::to_string(inventory.Coins)},           {"spins", std::to_string(inventory.Spins)},
+        {"shields", std::to_string(inventory.Shields)},       {"stars", std::to_string(inventory.Stars)},
+        {"location", std::to_string(inventory.Location)},     {"buildingsLevels", list(inventory.buildingsLevels)},
         {"buildingsBroken", list(inventory.buildingsBroken)},
     };
     for (const auto& [path, value] : known) {
@@ -87,7 +84,8 @@ void Checkup::FindWayBack() {
 void Checkup::TryNextWay() {
     constexpr double kPause = 0.4, kHoldTime = 1.5;
     Finger finger(session);
-    if (const auto answer = AimAt(Selector(declinesRetry ? "LostConnection_Popup/Break*" : "LostConnection_Popup/Retry*"));
+    if (const auto answer =
+            AimAt(Selector(declinesRetry ? "LostConnection_Popup/Break*" : "LostConnection_Popup/Retry*"));
         answer.point) {
         wasAskedToRetry = true;
         finger.Tap(*answer.point);

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "tools/playtest/session/session.h"
 #include "tools/playtest/stress/dice.h"
 #include "tools/playtest/stress/targets.h"
-#include "tools/playtest/session/session.h"
 
 namespace playtest {
 

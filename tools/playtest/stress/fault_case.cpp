@@ -20,7 +20,8 @@ constexpr Mishap kMishaps[] = {
 /// One playing of a flow, on a new phone and a new server.
 class Trial {
 public:
-    Trial(const Flow& flow, const SessionOptions& options) : flow(flow), session(options), checkup(session, options.seed) {}
+    Trial(const Flow& flow, const SessionOptions& options)
+        : flow(flow), session(options), checkup(session, options.seed) {}
 
     /// Undisturbed when there is no case. Prints a report when anything is amiss.
     void Run(const std::string& title, const FaultCase* faultCase) {

@@ -149,8 +149,8 @@ void Monkey::Swipe() {
 
 void Monkey::Type() {
     using enum engine::Key;
-    const std::string text =
-        dice.Pick(std::array{"Ada", " ", "\"}\\", "<size=900>", "{0}%s", "Žofie 雪 🦊", "a very long name, 1234567890"});
+    const std::string text = dice.Pick(
+        std::array{"Ada", " ", "\"}\\", "<size=900>", "{0}%s", "Žofie 雪 🦊", "a very long name, 1234567890"});
     session.Note("type " + text);
     session.Send(event::Text{text});
     if (dice.Chance(0.5)) session.Send(event::KeyDown{dice.Pick(std::array{Backspace, Enter, Escape})});
