@@ -11,6 +11,8 @@
 #include "ui/hud/user_widget.h"
 #include "ui/popups/rate_us_popup.h"
 #include "ui/screens/ui_manager.h"
+#include "slots/events/game_event_settings.h"
+#include "engine/tasks/combine.h"
 #include "village/building_manager.h"
 #include "village/pets/pets_button_widget.h"
 #include "village/pets/pets_widget.h"
@@ -27,10 +29,17 @@ bool IsTimeToAskForRating() {
 Task<> OnVillageSequenceCompleted() {
     Logger::Log("OnVillageSequenceCompleted(). Adding tasks to order");
     if (IsTimeToAskForRating()) OrderedExecution::AddToOrder({std::make_shared<RateUsPopup>()});
+    if (const auto events = *GameEventSettings::Instance) {
+        co_await events->SetupEvents();
+        OrderedExecution::AddToOrder(events->GetEventTutorialPopups());
+    }
     co_await OrderedExecution::StartTasks();
 }
 
-Task<> OnVillageCompleted() { co_await OrderedExecution::StartTasks(); }
+Task<> OnVillageCompleted() {
+    if (const auto events = *GameEventSettings::Instance) co_await events->GetEvents();
+    co_await OrderedExecution::StartTasks();
+}
 
 void WatchVillageMilestones() {
     // The inventory ends with the login, and takes these handlers with it.
@@ -41,6 +50,7 @@ void WatchVillageMilestones() {
 
 Task<> InitializeFeatures() {
     std::vector<Task<>> setups;
+    if (const auto events = *GameEventSettings::Instance) setups.push_back(events->SetupEvents());
     if (const auto button = UIManager::GetWidget<PetsButton_Widget>(UIWidget::PetsButton_Widget)) {
         setups.push_back(button->Initialize());
     }
@@ -76,6 +86,9 @@ Task<> GameLoaded() {
 std::vector<OrderedTask> GetPopupsOnStart() {
     std::vector<OrderedTask> popups;
     if (News::GetNewNewsNumber() > 0) popups.emplace_back(News_Popup::Initialize());
+    if (const auto events = *GameEventSettings::Instance) {
+        std::ranges::copy(events->GetEventTutorialPopups(), std::back_inserter(popups));
+    }
     Logger::Log(fmt::format("popupsToShow on Start = {}", popups.size()));
     return popups;
 }

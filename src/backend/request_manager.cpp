@@ -133,6 +133,7 @@ Task<std::optional<JsonValue>> RequestManager::RequestTree(std::string method, Q
     Logger::Log("-+-" + method);
     const auto reply = co_await RequestString(method, type, parameters, realMethodName, errorExpected);
     Logger::Log("-+-" + method);
+    if (const auto error = reply.AnyError()) throw std::runtime_error(fmt::format("{} failed: {}", method, *error));
     // Two characters are "{}" or "[]".
     if (reply.result.empty() || reply.result.size() == 2) co_return std::nullopt;
     co_return JsonValue::Parse(reply.result);

@@ -104,7 +104,8 @@ public:
     Task<std::vector<std::shared_ptr<GameEvent>>> GetGameEvents();
     /// Only the events of exactly that record class.
     Task<std::vector<std::shared_ptr<GameEvent>>> GetGameEvents(std::optional<std::type_index> gameEvent);
-    /// Null when the reply is empty, which also clears the running events, or cannot be read.
+    /// Null when the reply is empty, which also clears the running events, or cannot be read. With
+    /// `errorExpected` nothing is retried, and a failed or unreadable reply throws instead.
     Task<std::shared_ptr<GameEvent>> RefreshGameEventInfo(RefreshEventParameters parameters, bool errorExpected);
 
     // Attack, raid and news

@@ -8,6 +8,7 @@
 #include "backend/state/pet_model.h"
 #include "core/state/game_params.h"
 #include "core/state/inventory.h"
+#include "slots/events/game_event_settings.h"
 #include "tests/support/phone_test.h"
 
 namespace Scripts {
@@ -103,8 +104,7 @@ TEST_F(RemindersTest, EventRemindersFollowTheServersClockAndTexts) {
     fair->id = "fair";
     fair->startDateTs = now - 10;
     fair->endDateTs = now + 3600;
-    EventLocalPushNotification::GetEvents->Set(nullptr,
-                                               [fair] { return std::vector{std::make_shared<GameEvent>(), fair}; });
+    *GameEventSettings::Events = {std::make_shared<GameEvent>(), fair};
     params.NOTIFICATIONS_TEXTS_TEMPLATES = {{"ending", "Fair: last call {0}"}};
     params.GAME_EVENTS_PARAMS["fair"].NOTIFICATIONS = {
         {"ending", -1800, "end"}, {"Fair: now", 10, "start"}, {"Fair: soon", 11, ""}};

@@ -35,7 +35,7 @@ TEST_F(OperationsTest, AnEventRefreshGivesWhatItCanReadAndAnEmptyOneClearsTheEve
         {R"({"type":"quiz","info":{}})", false, 0}, {R"({"type":"tap","info":3})", true, 0}, {"null", false, 1}};
     for (const auto& [reply, hasRecord, cleared] : cases) {
         replies = {Data(reply)};
-        EXPECT_EQ(Await(Api().RefreshGameEventInfo({"fair", 1}, true)) != nullptr, hasRecord) << reply;
+        EXPECT_EQ(Await(Api().RefreshGameEventInfo({"fair", 1}, false)) != nullptr, hasRecord) << reply;
         EXPECT_EQ(clearings, cleared) << reply;
     }
     EXPECT_THAT(Documents().back(), testing::HasSubstr(R"((data: {  id :"fair", args :{ count :1} }))"));

@@ -3,6 +3,7 @@
 #include "backend/records/events.h"
 #include "core/logging/logger.h"
 #include "core/state/game_params.h"
+#include "slots/events/game_event_settings.h"
 #include "core/state/inventory.h"
 
 namespace Scripts {
@@ -11,7 +12,7 @@ REGISTER_CLASS(EventLocalPushNotification);
 
 void EventLocalPushNotification::OnApplicationPause(bool isPaused) {
     Logger::Log(
-        fmt::format("Try EventLocalPushNotification {} {}", !HasFinishedFirstTutorial(), (*GetEvents)().empty()));
+        fmt::format("Try EventLocalPushNotification {} {}", !HasFinishedFirstTutorial(), GameEventSettings::Events->empty()));
     if (!isPaused) return CancelAll();
     if (HasFinishedFirstTutorial()) Schedule();
 }
@@ -19,7 +20,7 @@ void EventLocalPushNotification::OnApplicationPause(bool isPaused) {
 void EventLocalPushNotification::RefreshNotifications(bool isDebug) {
     constexpr std::int64_t kDebugDelay = 60;
     const auto& tuning = GameParams::Instance().GAME_EVENTS_PARAMS;
-    for (const auto& event : (*GetEvents)()) {
+    for (const auto& event : *GameEventSettings::Events) {
         const auto entry = tuning.find(event->id);
         if (entry == tuning.end()) {
             Logger::Log("No data for event with id " + event->id);

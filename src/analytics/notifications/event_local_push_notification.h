@@ -5,7 +5,6 @@
 namespace Scripts {
 
 struct EventNotificationInfo;
-struct GameEvent;
 
 /// Tells of timed events that start or end, at the moments and in the words that the server has set for each.
 class EventLocalPushNotification : public Reminder {
@@ -14,9 +13,6 @@ public:
 
     std::string header = "Zandor";
     FIELDS(header)
-
-    /// The events last fetched. Whoever keeps them sets this.
-    static inline PerRun<Hook<std::vector<std::shared_ptr<GameEvent>>()>> GetEvents;
 
     /// With `isDebug` every reminder, even a past one, is due in a minute.
     void RefreshNotifications(bool isDebug);

@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "ui/audio/sound_manager.h"
 #include "ui/screens/ui_manager.h"
+#include "slots/events/game_event_settings.h"
 #include "village/building_manager.h"
 #include "village/pets/pets_widget.h"
 
@@ -100,6 +101,7 @@ Task<> LoadStartGameData() {
     loads.push_back(RequestManager::Instance().RefreshReferralsInfo());
     loads.push_back(RequestManager::Instance().GetGamePetsInfo());
     loads.push_back(UIManager::GetWidget<Pets_Widget>(UIWidget::Pets_Widget)->LoadPetsTable());
+    loads.push_back((*GameEventSettings::Instance)->GetEvents());
     return WhenAll(loads);
 }
 

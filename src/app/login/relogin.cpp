@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
+#include "slots/events/game_event_settings.h"
 #include "ui/screens/ui_manager.h"
 
 namespace Scripts {
@@ -37,6 +38,7 @@ void DestroySingletonInstancesForRelogin() {
     Logger::Log("DestroySingletonInstancesForRelogin");
     InventoryAndParameters::Instance().RecreateInventory();
     UIManager::DestroyInstance();
+    if (const auto events = *GameEventSettings::Instance) DestroyImmediate(events->node);
     *UIManager::WasPopupsCheck = false;
 }
 

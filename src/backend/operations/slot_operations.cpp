@@ -101,6 +101,7 @@ Task<std::shared_ptr<GameEvent>> RequestManager::RefreshGameEventInfo(RefreshEve
         eventClass->merge(entry.info, *event);
     } catch (const JsonError& error) {
         Logger::LogError(fmt::format("RefreshGameEventInfo(). Error: {}", error.what()));
+        if (errorExpected) throw;
     }
     co_await Awaiters::DelaySeconds(kPauseAfterEventRefresh);
     co_return event;

@@ -47,7 +47,7 @@ void GameEventSettings::OnDestroy() {
 
 Task<> GameEventSettings::RefreshRoutine() {
     while (true) {
-        co_await Delay(kEventRefreshSeconds);
+        co_await DelayRealtime(kEventRefreshSeconds);
         if (!*GameState::IsGameLoaded) continue;
         Log::Info("EVENT: refresh by timer");
         GetAndSetupEvents();

@@ -80,21 +80,12 @@ Task<std::vector<TapReward>> TapEventBehaviour::OnTap(int progressIndex) {
         Logger::LogError(error.what());
     }
     // After a failure too: the server may have paid, and only its reply been lost.
-    RefreshBalances();
+    InventoryUpdateTask::Update(InventoryFlags::spins | InventoryFlags::coins, true, true);
 
     const int step = reply ? reply->progressIndex : -1;
     const bool isNew = step >= 0 && std::pair(reply->progressVersion, step) > std::pair(wave, progressIndex) &&
                        revealedSteps.emplace(reply->progressVersion, step).second;
     co_return isNew ? reply->rewards.at(step) : std::vector<TapReward>();
-}
-
-// A spin ends by showing the balances that it fetched at its start, which would take the balloon's reward away again.
-Task<> TapEventBehaviour::RefreshBalances() {
-    const int spin = slotMachine->SpinNumber();
-    co_await WaitUntil([this, spin] { return !slotMachine->IsSpinning() || slotMachine->SpinNumber() != spin; });
-    // The next spin fetches them itself.
-    if (slotMachine->IsSpinning()) co_return;
-    co_await InventoryUpdateTask::Update(InventoryFlags::spins | InventoryFlags::coins, true, true);
 }
 
 void TapEventBehaviour::OnScreenSwitchBegin(UIScreen /*from*/, UIScreen to, const Ref<UIBehaviour>& /*behaviour*/) {

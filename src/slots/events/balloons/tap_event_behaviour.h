@@ -37,7 +37,6 @@ private:
     Task<> RefreshGameEvents();
     /// Yields the step that the server paid for this tap; empty when it paid none.
     Task<std::vector<TapReward>> OnTap(int progressIndex);
-    Task<> RefreshBalances();
     void OnScreenSwitchBegin(UIScreen from, UIScreen to, const Ref<UIBehaviour>& behaviour);
     void OnTimerEnd();
 

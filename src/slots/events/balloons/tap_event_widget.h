@@ -41,7 +41,7 @@ public:
     float winMoveDuration = 0, nextRewardDelay = 0;
     TweenTransition downscaleOnHidingTransition;
 
-    FIELDS_AFTER(Widget, baloonTemplate, spawnRateY, endRateY, baloonMoveTransition, bounceTransition, stretchRate,
+    FIELDS(baloonTemplate, spawnRateY, endRateY, baloonMoveTransition, bounceTransition, stretchRate,
                  baloonUpScaleTransition, transparencyTransition, upScaleValue, targetTransparency, shiftY, burstDelay,
                  burstSound, winRewardTemplate, winXCurve, winYCurve, shiftDistanceRewardX, shiftDistanceRewardY,
                  winMoveDuration, nextRewardDelay, downscaleOnHidingTransition)

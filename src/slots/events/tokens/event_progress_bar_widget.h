@@ -37,7 +37,7 @@ public:
     /// Stands in for the countdown until the window opens.
     std::string rm_WaitingText;
 
-    FIELDS_AFTER(Widget, container, token, reward, tokesCounter, addTokensCounter, rewardCounter, addTokensParticle,
+    FIELDS(container, token, reward, tokesCounter, addTokensCounter, rewardCounter, addTokensParticle,
                  rewardParticle, rewardParticle2, barFullSound, barShow, barHide, addTokensShow, addTokensHide,
                  rewardDownscale, rewardUpscale, tokenPunchScale, tokenPunch, clearBarDelay, clearBarParticleDelay,
                  rm_Root, rm_Timer, rm_TooltipTimer, rm_RewardCounter, rm_TooltipCounter, rm_Reward, rm_TooltipReward,
