@@ -3,16 +3,16 @@
 #include "backend/records/events.h"
 #include "core/logging/logger.h"
 #include "core/state/game_params.h"
-#include "slots/events/game_event_settings.h"
 #include "core/state/inventory.h"
+#include "slots/events/game_event_settings.h"
 
 namespace Scripts {
 
 REGISTER_CLASS(EventLocalPushNotification);
 
 void EventLocalPushNotification::OnApplicationPause(bool isPaused) {
-    Logger::Log(
-        fmt::format("Try EventLocalPushNotification {} {}", !HasFinishedFirstTutorial(), GameEventSettings::Events->empty()));
+    Logger::Log(fmt::format("Try EventLocalPushNotification {} {}", !HasFinishedFirstTutorial(),
+                            GameEventSettings::Events->empty()));
     if (!isPaused) return CancelAll();
     if (HasFinishedFirstTutorial()) Schedule();
 }

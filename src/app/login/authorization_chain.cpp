@@ -15,9 +15,9 @@
 #include "core/state/user.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
+#include "slots/events/game_event_settings.h"
 #include "ui/audio/sound_manager.h"
 #include "ui/screens/ui_manager.h"
-#include "slots/events/game_event_settings.h"
 #include "village/building_manager.h"
 #include "village/pets/pets_widget.h"
 

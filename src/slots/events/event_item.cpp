@@ -1,5 +1,5 @@
-#include "engine/canvas/label.h"
 #include "core/prelude.h"
+#include "engine/canvas/label.h"
 
 namespace Scripts {
 

@@ -46,8 +46,9 @@ void TapEventBehaviour::RunEvent() {
 void TapEventBehaviour::OnTimerEnd() { slotMachine->ClearOnSpinTapEventAwaiter(); }
 
 Task<> TapEventBehaviour::OnSpinStart(const SpinPayload& spinResult) {
-    Logger::Log(fmt::format("TapEvent. eventData.progressVersion = {}, progressVersion = {}, result.rewards.Length = {}",
-                            eventData->progressVersion, progressVersion, eventData->rewards.size()));
+    Logger::Log(
+        fmt::format("TapEvent. eventData.progressVersion = {}, progressVersion = {}, result.rewards.Length = {}",
+                    eventData->progressVersion, progressVersion, eventData->rewards.size()));
     if (IsWaveDue()) {
         progressVersion = eventData->progressVersion;
         platform::Current().preferences->SetInt(kWaveVersionKey, progressVersion);
@@ -59,7 +60,8 @@ Task<> TapEventBehaviour::OnSpinStart(const SpinPayload& spinResult) {
 }
 
 bool TapEventBehaviour::IsWaveDue() const {
-    return eventData->progressVersion > progressVersion && eventData->progressIndex + 1 < std::ssize(eventData->rewards);
+    return eventData->progressVersion > progressVersion &&
+           eventData->progressIndex + 1 < std::ssize(eventData->rewards);
 }
 
 Task<> TapEventBehaviour::RefreshGameEvents() {

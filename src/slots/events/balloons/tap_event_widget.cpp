@@ -68,10 +68,12 @@ Ref<Node> TapEvent_Widget::SpawnBaloon(const Sprite& picture, float x) {
 
 Task<> TapEvent_Widget::FlyBaloon(Ref<Node> baloon) {
     const Vec2 start = baloon->AnchoredPosition(), end(start.x, endY);
-    Logger::Log(fmt::format("baloon startPos = {}, endPosition = {}", DescribeLayerPoint(start), DescribeLayerPoint(end)));
+    Logger::Log(
+        fmt::format("baloon startPos = {}, endPosition = {}", DescribeLayerPoint(start), DescribeLayerPoint(end)));
     baloonMoveTransition.duration = Random::Range(widgetSettings.minSpeed, widgetSettings.maxSpeed);
     // The wobble may outlast the flight, and must not go on with the balloon's next use.
-    co_await WhenAll({baloonMoveTransition.Slide(baloon, end).AsTask(), StretchBaloon(baloon, baloonMoveTransition.duration)});
+    co_await WhenAll(
+        {baloonMoveTransition.Slide(baloon, end).AsTask(), StretchBaloon(baloon, baloonMoveTransition.duration)});
     KillNodeTweens(baloon);
     baloon->Get<Button>()->onClick.RemoveAll(this);
     DynamicPool::Instance().Return(baloon);

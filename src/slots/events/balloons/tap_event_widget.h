@@ -42,9 +42,9 @@ public:
     TweenTransition downscaleOnHidingTransition;
 
     FIELDS(baloonTemplate, spawnRateY, endRateY, baloonMoveTransition, bounceTransition, stretchRate,
-                 baloonUpScaleTransition, transparencyTransition, upScaleValue, targetTransparency, shiftY, burstDelay,
-                 burstSound, winRewardTemplate, winXCurve, winYCurve, shiftDistanceRewardX, shiftDistanceRewardY,
-                 winMoveDuration, nextRewardDelay, downscaleOnHidingTransition)
+           baloonUpScaleTransition, transparencyTransition, upScaleValue, targetTransparency, shiftY, burstDelay,
+           burstSound, winRewardTemplate, winXCurve, winYCurve, shiftDistanceRewardX, shiftDistanceRewardY,
+           winMoveDuration, nextRewardDelay, downscaleOnHidingTransition)
 
     /// The layer keeps the run, whose balloons can be tapped even after it has ended.
     void SetBehaviour(std::shared_ptr<TapEventBehaviour> newBehaviour);

@@ -37,11 +37,11 @@ public:
     /// Stands in for the countdown until the window opens.
     std::string rm_WaitingText;
 
-    FIELDS(container, token, reward, tokesCounter, addTokensCounter, rewardCounter, addTokensParticle,
-                 rewardParticle, rewardParticle2, barFullSound, barShow, barHide, addTokensShow, addTokensHide,
-                 rewardDownscale, rewardUpscale, tokenPunchScale, tokenPunch, clearBarDelay, clearBarParticleDelay,
-                 rm_Root, rm_Timer, rm_TooltipTimer, rm_RewardCounter, rm_TooltipCounter, rm_Reward, rm_TooltipReward,
-                 rm_RewardParticle, rm_Upscale, rm_Downscale, rm_WaitingText)
+    FIELDS(container, token, reward, tokesCounter, addTokensCounter, rewardCounter, addTokensParticle, rewardParticle,
+           rewardParticle2, barFullSound, barShow, barHide, addTokensShow, addTokensHide, rewardDownscale,
+           rewardUpscale, tokenPunchScale, tokenPunch, clearBarDelay, clearBarParticleDelay, rm_Root, rm_Timer,
+           rm_TooltipTimer, rm_RewardCounter, rm_TooltipCounter, rm_Reward, rm_TooltipReward, rm_RewardParticle,
+           rm_Upscale, rm_Downscale, rm_WaitingText)
 
     void OnAwake() override;
 

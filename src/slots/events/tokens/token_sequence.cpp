@@ -71,7 +71,8 @@ void TokenEventBehaviour::CollectTier(bool paysBonus) {
         collectedRewards.insert(collectedRewards.end(), tier.rewards.begin(), tier.rewards.end());
     };
     collect(currentTier);
-    if (paysBonus && currentTierIdx < std::ssize(rm_Tiers)) collect(rm_Tier ? *rm_Tier : Valued(rm_Tiers[currentTierIdx]));
+    if (paysBonus && currentTierIdx < std::ssize(rm_Tiers))
+        collect(rm_Tier ? *rm_Tier : Valued(rm_Tiers[currentTierIdx]));
 }
 
 Task<> TokenEventBehaviour::ShowCollectedRewards() {
