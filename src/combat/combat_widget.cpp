@@ -5,6 +5,7 @@
 #include "core/state/game_params.h"
 #include "core/state/inventory.h"
 #include "engine/animation/animator.h"
+#include "slots/events/balloons/tap_event_widget.h"
 #include "slots/slot_machine_widget.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
@@ -96,8 +97,10 @@ void CombatWidget::HideSlotMachine() const {
 }
 
 Task<> CombatWidget::HideBalloons() {
+    const auto balloons = UIManager::GetWidget<TapEvent_Widget>(UIWidget::TapEvent_Widget);
+    co_await balloons->DownscaleAllBalloons();
     UIManager::Instance().Disable(UIWidget::TapEvent_Widget);
-    co_return;
+    balloons->UpscaleAllBalloons();
 }
 
 void CombatWidget::ShowEnemyVillage(const Ref<VillagePreset>& village, const PublicInventory& owner) {
