@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "backend/facebook/facebook_manager.h"
+#include "backend/hooks.h"
 #include "backend/loading_screen.h"
 #include "combat/news/news.h"
 #include "combat/news/news_popup.h"
@@ -10,6 +12,14 @@
 #include "core/state/user.h"
 #include "engine/tasks/combine.h"
 #include "slots/events/game_event_settings.h"
+#include "social/gifts/gifts.h"
+#include "social/gifts/gifts_popup.h"
+#include "social/invites/invite_tuks_popup.h"
+#include "social/invites/invites.h"
+#include "social/rewards/connect_with_fb_popup.h"
+#include "social/rewards/fb_daily_reward_popup.h"
+#include "social/rewards/login_fb_popup.h"
+#include "social/rewards/reward_for_returning_player_popup.h"
 #include "ui/hud/user_widget.h"
 #include "ui/popups/rate_us_popup.h"
 #include "ui/screens/ui_manager.h"
@@ -69,6 +79,7 @@ Task<> Loaded() {
     const auto popups = GetPopupsOnStart();
     OrderedExecution::AddToOrder(GetTutorialsOnStart());
     OrderedExecution::AddToOrder(popups);
+    OrderedExecution::AddToOrder({FbDailyReward_Popup::GetOrderedLaunch()});
     WatchVillageMilestones();
     co_await OrderedExecution::StartTasks();
 }
@@ -77,6 +88,7 @@ Task<> Loaded() {
 
 Task<> GameLoaded() {
     *GameState::IsGameLoaded = true;
+    BackendHooks::Get().ShowConnectWithFacebook.Set(nullptr, [] { ConnectWithFB_Popup::Initialize()->Show(); });
     (*GameState::OnGameLoaded)();
     co_await Loaded();
     // Whatever was queued after its kind's turn.
@@ -85,7 +97,15 @@ Task<> GameLoaded() {
 
 std::vector<OrderedTask> GetPopupsOnStart() {
     std::vector<OrderedTask> popups;
+    const bool isPastTutorial = User::IsFinishedMandatoryTutorial();
+    if (isPastTutorial && User::IsRelogined()) popups.emplace_back(LoginFB_Popup::Initialize());
+    if (User::IsRewardForReturn())
+        popups.emplace_back(RewardForReturningPlayer_Popup::Initialize(*User::rewardForReturn));
+    if (isPastTutorial && !FacebookManager::Instance().isLoggedIn())
+        popups.emplace_back(ConnectWithFB_Popup::Initialize());
+    if (isPastTutorial && Gifts::giftsCount() > 0) popups.emplace_back(Gifts_Popup::Initialize());
     if (News::GetNewNewsNumber() > 0) popups.emplace_back(News_Popup::Initialize());
+    if (Invites::IsNewRefferals()) popups.emplace_back(InviteTuks_Popup::Initialize());
     if (const auto events = *GameEventSettings::Instance) {
         std::ranges::copy(events->GetEventTutorialPopups(), std::back_inserter(popups));
     }

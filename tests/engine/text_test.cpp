@@ -57,6 +57,8 @@ TEST_F(LabelTest, WrapsAtSpacesAndShrinksOnlyWhenItMust) {
         {{200, 70}, "text: A gift on the wind, wrap: true", 2, true},
         {{200, 200}, "text: Congratulations, wrap: true", 1, true},
         {{200, 200}, "text: Congratulations, wrap: true, minSize: 40", 2, false},
+        {{200, 60}, "minSize: 30, text: " + std::string(100, 'W'), 1, true},
+        {{200, 80}, "minSize: 30, wrap: true, text: " + std::string(100, 'W'), 2, true},
         {{900, 200}, R"(text: "one\n\nthree")", 3, false},
     };
     for (const auto& [box, fields, lines, shrinks] : cases) {

@@ -16,6 +16,8 @@
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "slots/events/game_event_settings.h"
+#include "social/gifts/gifts.h"
+#include "social/invites/invites.h"
 #include "ui/audio/sound_manager.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
@@ -91,7 +93,12 @@ Task<> UpdateNews() {
     News::UpdateNotificationsNumber();
 }
 
-Task<> UpdateGifts() { co_await RequestManager::Instance().GetGifts(); }
+Task<> UpdateGifts() {
+    BackendHooks::Get().LoadGiftFriends.Set(nullptr, Gifts::GetGiftFriendsList);
+    co_await RequestManager::Instance().GetGifts();
+    Gifts::UpdateNotificationsNumber();
+    Logger::Log("SceneAuthorize - UpdateGifts End");
+}
 
 Task<> LoadStartGameData() {
     std::vector<Task<>> loads;
@@ -112,6 +119,7 @@ Task<> LoadAndPrepareGameScene() {
     co_await UIManager::Instance().Prepere();
     InitMandatoryTutorial();
     co_await LoadStartGameData();
+    co_await Invites::GetRefferalsData();
     co_await BuildingManager::Instance().PrepereAndBuild();
 }
 

@@ -6,6 +6,7 @@
 #include "core/state/game_state.h"
 #include "core/state/inventory.h"
 #include "slots/slot_machine_widget.h"
+#include "social/friends/visit_popup.h"
 #include "ui/hud/coins_counter_widget.h"
 #include "ui/hud/top_toolbar_widget.h"
 #include "ui/screens/ui_manager.h"
@@ -31,7 +32,7 @@ void ShowBuildings(BuildingManager& villages) {
 
 Task<> UpdateVillageStatus() {
     UIManager::Instance().UnlockScreen();
-    if (SlotMachine_Widget::Find()->IsSpinning()) co_return;
+    if (SlotMachine_Widget::Find()->IsSpinning() || *Visit_Popup::IsShowing) co_return;
     co_await RequestManager::Instance().GetInventory();
     ShowBuildings(BuildingManager::Instance());
     ShowCountersAtOnce(Inventory::Instance());

@@ -12,6 +12,7 @@
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "slots/events/game_event_settings.h"
+#include "social/invites/invites.h"
 #include "ui/screens/ui_manager.h"
 
 namespace Scripts {
@@ -37,6 +38,7 @@ Task<> RenewPushToken(Owner) {
 void DestroySingletonInstancesForRelogin() {
     Logger::Log("DestroySingletonInstancesForRelogin");
     InventoryAndParameters::Instance().RecreateInventory();
+    Invites::ClearRefferalsData();
     UIManager::DestroyInstance();
     if (const auto events = *GameEventSettings::Instance) DestroyImmediate(events->node);
     *UIManager::WasPopupsCheck = false;

@@ -5,6 +5,7 @@
 #include "combat/combat_text.h"
 #include "core/pool/dynamic_pool.h"
 #include "engine/controls/scroll_view.h"
+#include "social/invites/invite_tuks_popup.h"
 #include "ui/controls/item_pointer.h"
 #include "ui/controls/player_picture.h"
 #include "ui/screens/ui_manager.h"
@@ -17,7 +18,10 @@ Ref<AttackVariants_Popup> AttackVariants_Popup::Initialize(Callback onHideComple
     return CreateWithCallback<AttackVariants_Popup>(std::move(onHideComplete));
 }
 
-void AttackVariants_Popup::Start() { exitButton->onClick.Add(this, &Popup::Hide); }
+void AttackVariants_Popup::Start() {
+    exitButton->onClick.Add(this, &Popup::Hide);
+    inviteFriendsButton->onClick.Add(this, [] { InviteTuks_Popup::Initialize()->Show(); });
+}
 
 void AttackVariants_Popup::OnDestroy() {
     *IsShowing = false;

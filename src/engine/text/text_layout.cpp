@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 #include <span>
 
 #include "engine/text/rich_text.h"
@@ -113,15 +114,33 @@ struct TextBlock {
             extent.y += line.advance * scale;
         }
         fits = extent.x <= room.x && extent.y <= room.y && std::ranges::none_of(lines, &TextLine::splitsWord);
+        spills = format.wrap ? lines.size() > 1 && extent.y > room.y : extent.x > room.x;
     }
 
     std::vector<TextLine> lines;
     float scale;
     Vec2 extent{};
     bool fits;
+    /// Runs out of its box in the direction in which the text grows.
+    bool spills;
 };
 
-TextBlock FitBlock(std::span<const TextPiece> pieces, const TextFormat& format, Vec2 box) {
+/// As much of the beginning as stays in the room together with an ellipsis.
+std::vector<TextPiece> Abridge(std::span<const TextPiece> pieces, const TextFormat& format, Vec2 room, float scale) {
+    const auto ellipsis = MeasurePieces("…", format);
+    const auto firstOf = [&](std::size_t count) {
+        std::vector<TextPiece> kept(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(count));
+        kept.insert(kept.end(), ellipsis.begin(), ellipsis.end());
+        return kept;
+    };
+    const auto counts = std::views::iota(std::size_t{1}, pieces.size());
+    const auto tooMany = std::ranges::partition_point(
+        counts, [&](std::size_t count) { return !TextBlock(firstOf(count), format, room, scale).spills; });
+    return firstOf(static_cast<std::size_t>(tooMany - counts.begin()));
+}
+
+/// Shrinks the text, and cuts `pieces` short when that is not enough.
+TextBlock FitBlock(std::vector<TextPiece>& pieces, const TextFormat& format, Vec2 box) {
     const auto limit = [](float side) {
         return side > 0 ? side + kFitTolerance : std::numeric_limits<float>::infinity();
     };
@@ -131,7 +150,9 @@ TextBlock FitBlock(std::span<const TextPiece> pieces, const TextFormat& format, 
     while (!block.fits && block.scale > smallest) {
         block = TextBlock(pieces, format, room, std::max(block.scale * kShrinkStep, smallest));
     }
-    return block;
+    if (!block.spills) return block;
+    pieces = Abridge(pieces, format, room, block.scale);
+    return {pieces, format, room, block.scale};
 }
 
 void PlaceLine(const TextLine& line, Vec2 pen, float scale, TextLayout& layout) {
@@ -159,7 +180,7 @@ float ShareOfSlack(Alignment alignment) {
 
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box) {
     if (format.size <= 0) return {};
-    const std::vector<TextPiece> pieces = MeasurePieces(text, format);
+    std::vector<TextPiece> pieces = MeasurePieces(text, format);
     const TextBlock block = FitBlock(pieces, format, box);
 
     TextLayout layout{

@@ -1,3 +1,4 @@
+#include "backend/facebook/facebook_manager.h"
 #include "backend/request_manager.h"
 #include "core/analytics/current_level_data.h"
 #include "core/order/ordered_execution.h"
@@ -7,6 +8,8 @@
 #include "slots/machine/spin.h"
 #include "slots/reels/slots_manager.h"
 #include "slots/slot_machine_widget.h"
+#include "social/invites/invite_tuks_popup.h"
+#include "social/rewards/connect_with_fb_popup.h"
 #include "village/building_manager.h"
 
 namespace Scripts {
@@ -131,6 +134,8 @@ Task<> SlotMachine_Widget::AfterLastSpin() {
 }
 
 Task<> SlotMachine_Widget::ShowSpinsOffer() {
+    if (!FacebookManager::Instance().isLoggedIn()) OrderedExecution::AddToOrder({ConnectWithFB_Popup::Initialize()});
+    OrderedExecution::AddToOrder({InviteTuks_Popup::Initialize()});
     OrderedExecution::StartTasks();
     co_return;
 }

@@ -3,6 +3,7 @@
 #include "backend/facebook/facebook_manager.h"
 #include "backend/request_manager.h"
 #include "core/analytics/analytics_collector.h"
+#include "social/invites/invite_tuks_popup.h"
 #include "ui/hud/top_toolbar_widget.h"
 #include "ui/screens/ui_manager.h"
 
@@ -65,6 +66,9 @@ void Menu_Widget::LogInWithFacebook() {
     FacebookManager::Instance().StartLoginFacebook({}, [] { RequestManager::Relogin(true, true); }, {});
 }
 
-Task<> Menu_Widget::InviteFriends() { co_await UIManager::Instance().SwitchScreenTask(UIScreen::Slotmachine); }
+Task<> Menu_Widget::InviteFriends() {
+    co_await UIManager::Instance().SwitchScreenTask(UIScreen::Slotmachine);
+    co_await InviteTuks_Popup::Initialize()->Show();
+}
 
 }  // namespace Scripts
