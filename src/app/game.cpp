@@ -11,6 +11,7 @@
 #include "core/state/inventory.h"
 #include "core/state/user.h"
 #include "engine/tasks/combine.h"
+#include "shop/offers/special_offer_settings.h"
 #include "slots/events/game_event_settings.h"
 #include "social/gifts/gifts.h"
 #include "social/gifts/gifts_popup.h"
@@ -39,6 +40,10 @@ bool IsTimeToAskForRating() {
 Task<> OnVillageSequenceCompleted() {
     Logger::Log("OnVillageSequenceCompleted(). Adding tasks to order");
     if (IsTimeToAskForRating()) OrderedExecution::AddToOrder({std::make_shared<RateUsPopup>()});
+    if (SpecialOfferSettings::hasInstance()) {
+        co_await SpecialOfferSettings::Instance().SetupSpecialOffers();
+        OrderedExecution::AddToOrder(SpecialOfferSettings::Instance().GetSpecialOfferPopups());
+    }
     if (const auto events = *GameEventSettings::Instance) {
         co_await events->SetupEvents();
         OrderedExecution::AddToOrder(events->GetEventTutorialPopups());
@@ -47,6 +52,7 @@ Task<> OnVillageSequenceCompleted() {
 }
 
 Task<> OnVillageCompleted() {
+    co_await SpecialOfferSettings::GetSpecialOffers(SpecialOfferPlace::changeLocation);
     if (const auto events = *GameEventSettings::Instance) co_await events->GetEvents();
     co_await OrderedExecution::StartTasks();
 }
@@ -60,6 +66,8 @@ void WatchVillageMilestones() {
 
 Task<> InitializeFeatures() {
     std::vector<Task<>> setups;
+    if (SpecialOfferSettings::hasInstance())
+        setups.push_back(SpecialOfferSettings::Instance().InitAndSetupSpecialOffers());
     if (const auto events = *GameEventSettings::Instance) setups.push_back(events->SetupEvents());
     if (const auto button = UIManager::GetWidget<PetsButton_Widget>(UIWidget::PetsButton_Widget)) {
         setups.push_back(button->Initialize());
@@ -106,6 +114,9 @@ std::vector<OrderedTask> GetPopupsOnStart() {
     if (isPastTutorial && Gifts::giftsCount() > 0) popups.emplace_back(Gifts_Popup::Initialize());
     if (News::GetNewNewsNumber() > 0) popups.emplace_back(News_Popup::Initialize());
     if (Invites::IsNewRefferals()) popups.emplace_back(InviteTuks_Popup::Initialize());
+    if (SpecialOfferSettings::hasInstance()) {
+        std::ranges::copy(SpecialOfferSettings::Instance().GetSpecialOfferPopups(), std::back_inserter(popups));
+    }
     if (const auto events = *GameEventSettings::Instance) {
         std::ranges::copy(events->GetEventTutorialPopups(), std::back_inserter(popups));
     }

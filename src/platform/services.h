@@ -25,6 +25,7 @@ class PushMessaging;
 class ShareSheet;
 class SheetPresenter;
 class SocialNetwork;
+class Store;
 class SystemDialog;
 class WebSocketClient;
 
@@ -55,6 +56,7 @@ struct Services {
     /// Absent except on iOS.
     std::shared_ptr<AppleSignIn> appleSignIn;
     std::shared_ptr<LinkService> links;
+    std::shared_ptr<Store> store;
 
     std::shared_ptr<NotificationScheduler> notifications;
     std::shared_ptr<CrashReporter> crashReporter;

@@ -1,5 +1,6 @@
 #include "village/village_hud.h"
 
+#include "shop/offers/instant_offer_popups.h"
 #include "village/build_menu/build_menu_widget.h"
 #include "village/map/villages_map_widget.h"
 #include "village/overlay/fix_village_widget.h"
@@ -30,6 +31,8 @@ Task<> InsistOnScreen(UIScreen screen, std::function<void()> onComplete) {
     while (!co_await UIManager::Instance().SwitchScreenTask(screen, onComplete, true)) co_await Delay(kRetryInterval);
 }
 
-void OfferCoins() {}
+void OfferCoins() {
+    if (const auto offer = InstantOfferCoins_Popup::Initialize()) offer->Show();
+}
 
 }  // namespace Scripts::VillageHud

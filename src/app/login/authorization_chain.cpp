@@ -15,6 +15,8 @@
 #include "core/state/user.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
+#include "shop/offers/special_offer_settings.h"
+#include "shop/purchasing/purchase_manager.h"
 #include "slots/events/game_event_settings.h"
 #include "social/gifts/gifts.h"
 #include "social/invites/invites.h"
@@ -68,6 +70,7 @@ void ListenToNotices() {
 Task<> LoadGameParams() {
     co_await BuildingManager::Instance().LoadVillageBuilder();
     co_await RequestManager::Instance().GetGameParams();
+    PurchaseManager::Instance().Init();
     co_await RequestManager::Instance().GetInventory();
     RequestManager::InitCurrentLevelData();
     ListenToNotices();
@@ -109,6 +112,7 @@ Task<> LoadStartGameData() {
     loads.push_back(RequestManager::Instance().GetGamePetsInfo());
     loads.push_back(UIManager::GetWidget<Pets_Widget>(UIWidget::Pets_Widget)->LoadPetsTable());
     loads.push_back((*GameEventSettings::Instance)->GetEvents());
+    loads.push_back(SpecialOfferSettings::GetSpecialOffers(SpecialOfferPlace::startgame));
     return WhenAll(loads);
 }
 

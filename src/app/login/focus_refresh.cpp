@@ -5,6 +5,7 @@
 #include "core/logging/logger.h"
 #include "core/state/game_state.h"
 #include "core/state/inventory.h"
+#include "shop/screen/shop_widget.h"
 #include "slots/slot_machine_widget.h"
 #include "social/friends/visit_popup.h"
 #include "ui/hud/coins_counter_widget.h"
@@ -42,6 +43,7 @@ Task<> UpdateVillageStatus() {
 
 void OnGameFocusChanged(bool hasFocus) {
     if (!*GameState::IsGameLoaded || *RequestManager::IsReloginRunning) return;
+    if (const auto shop = Shop_Widget::Find(); shop && !shop->IsBuySequenceEnd) return;
     *RequestManager::IsOnline = hasFocus;
     Logger::LogError(fmt::format("OnApplicationFocus(hasFocus = {})", hasFocus ? "True" : "False"));
     if (!hasFocus) {

@@ -11,6 +11,8 @@
 #include "engine/tween/tween.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
+#include "shop/offers/special_offer_settings.h"
+#include "shop/purchasing/purchase_manager.h"
 #include "slots/events/game_event_settings.h"
 #include "social/invites/invites.h"
 #include "ui/screens/ui_manager.h"
@@ -20,6 +22,8 @@ namespace {
 
 void StopLoggedInGame() {
     OrderedExecution::OnRelogin();
+    if (PurchaseManager::hasInstance()) PurchaseManager::Instance().OnRelogin();
+    if (SpecialOfferSettings::hasInstance()) SpecialOfferSettings::Instance().OnRelogin();
     if (RequestManager::hasInstance()) RequestManager::Instance().CancelTasks();
     CancelLoginFlows();
 }

@@ -10,6 +10,7 @@
 #include "platform/sandbox/sandbox_link_service.h"
 #include "platform/sandbox/sandbox_push_messaging.h"
 #include "platform/sandbox/sandbox_social_network.h"
+#include "platform/sandbox/sandbox_store.h"
 #include "platform/sandbox/sheet_dialogs.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ void AddSandboxServices(Services& services, const SandboxOptions& options) {
     services.pushMessaging = std::make_shared<SandboxPushMessaging>();
     services.social = std::make_shared<SandboxSocialNetwork>(api, unixNow);
     services.links = std::make_shared<SandboxLinkService>(api, options.launchLink);
+    services.store = std::make_shared<SandboxStore>(api);
     if (services.device->kind == DeviceKind::IOS) services.appleSignIn = std::make_shared<SandboxAppleSignIn>(api);
 }
 

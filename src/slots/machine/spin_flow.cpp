@@ -5,6 +5,8 @@
 #include "core/state/game_params.h"
 #include "core/state/inventory.h"
 #include "engine/tasks/combine.h"
+#include "shop/offers/instant_offer_popups.h"
+#include "shop/offers/special_offer_settings.h"
 #include "slots/machine/spin.h"
 #include "slots/reels/slots_manager.h"
 #include "slots/slot_machine_widget.h"
@@ -134,10 +136,14 @@ Task<> SlotMachine_Widget::AfterLastSpin() {
 }
 
 Task<> SlotMachine_Widget::ShowSpinsOffer() {
+    if (Inventory::Instance().HasFinishedTutorial("MANDATORY_TUTORIAL")) {
+        OrderedExecution::AddToOrder({InstantOfferSpins_Popup::Initialize()});
+    }
     if (!FacebookManager::Instance().isLoggedIn()) OrderedExecution::AddToOrder({ConnectWithFB_Popup::Initialize()});
     OrderedExecution::AddToOrder({InviteTuks_Popup::Initialize()});
+    co_await SpecialOfferSettings::Instance().GetAndSetupSpecialOffers(SpecialOfferPlace::lowspin);
+    OrderedExecution::AddToOrder(SpecialOfferSettings::Instance().GetSpecialOfferPopups());
     OrderedExecution::StartTasks();
-    co_return;
 }
 
 Task<PublicInventory> SlotMachine_Widget::GetZandorForAttack() {

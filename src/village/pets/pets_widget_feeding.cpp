@@ -3,6 +3,7 @@
 #include "core/logging/logger.h"
 #include "core/pool/dynamic_pool.h"
 #include "core/state/inventory.h"
+#include "shop/offers/instant_pet_offer_popups.h"
 #include "village/pets/pet_visuals.h"
 #include "village/pets/pets_widget.h"
 
@@ -62,7 +63,11 @@ Task<> Pets_Widget::FeedWithFreeFood() {
 
 Task<> Pets_Widget::FeedWithPremFood() {
     if (!CanFeed()) co_return;
-    if (Inventory::Instance().PetsPremiumFoodPacksCount.Value() <= 0) co_return;
+    if (Inventory::Instance().PetsPremiumFoodPacksCount.Value() <= 0) {
+        const auto offering = Hold(isPetBusy);
+        co_await InstantOfferPetFood_Popup::Initialize()->TaskToRun();
+        co_return;
+    }
     const auto pet = ViewedPet();
     const auto feeding = BeginFeeding(*pet);
     Logger::Log("Feed prem food");
@@ -82,7 +87,11 @@ Task<> Pets_Widget::FeedWithExpFood() {
     Logger::Log(fmt::format("FeedWithExpFood(). isMaxLevel = {}, Inventory.Instance.petsExpElixirVolume.Value = {}",
                             isMaxLevel, volume));
     if (isMaxLevel || !CanFeed()) co_return;
-    if (volume <= 0) co_return;
+    if (volume <= 0) {
+        const auto offering = Hold(isPetBusy);
+        co_await InstantOfferPetExp_Popup::Initialize()->TaskToRun();
+        co_return;
+    }
     const auto feeding = BeginFeeding(*pet);
     Logger::Log("Feed exp food");
 
