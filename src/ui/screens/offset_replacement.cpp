@@ -43,7 +43,10 @@ Task<> OffsetReplacement::Process() {
     co_await transition.To(manager, 0, 1, [](float) {});
 
     for (const auto& section : from) {
-        if (section.doVisual) manager->Disable(section.item);
+        if (!section.doVisual) continue;
+        manager->Disable(section.item);
+        // It may come back by an edge that shows it in place.
+        manager->Roots.at(section.item)->root->SetAnchoredPosition(rest);
     }
     for (const auto& section : to) manager->EnableInteraction(section.item);
     for (const auto id : enable) manager->Enable(id);
