@@ -5,6 +5,7 @@
 #include "core/logging/logger.h"
 #include "core/state/game_state.h"
 #include "core/state/inventory.h"
+#include "shop/offers/special_offer_settings.h"
 #include "shop/screen/shop_widget.h"
 #include "slots/slot_machine_widget.h"
 #include "social/friends/visit_popup.h"
@@ -52,5 +53,7 @@ void OnGameFocusChanged(bool hasFocus) {
         UpdateVillageStatus();
     }
 }
+
+void InitPopupsOnFocus() { OrderedExecution::AddToOrder(SpecialOfferSettings::Instance().GetSpecialOfferPopups()); }
 
 }  // namespace Scripts
