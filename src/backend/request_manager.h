@@ -119,7 +119,7 @@ public:
     /// The first entry is the random target: a new one when asked for, or when there is none yet.
     Task<std::vector<PublicInventory>> GetRevengeUsers(bool isChangeRandomVillage);
     Task<PublicInventory> GetVillage(std::string globalId);
-    Task<std::vector<NewsItemResult>> GetNews();
+    Task<std::optional<std::vector<NewsItemResult>>> GetNews();
     Task<ForShareGifts> CollectForShareGifts();
 
     // Village

@@ -79,7 +79,7 @@ Task<> ApplyWhenFetched(InventoryUpdateTask update, bool isShowing) {
 }  // namespace
 
 InventoryUpdateTask::InventoryUpdateTask(InventoryFlags flags, bool applyToInventory, bool applyToVisual)
-    : flags(flags), updateTask(RequestManager::Instance().GetInventoryData(flags)), serial(++*fetchesStarted) {
+    : flags(flags), updateTask(RequestManager::Instance().GetInventoryData(flags)), serial(NextSerial()) {
     if (applyToInventory) ApplyToInventory();
     if (applyToVisual) ApplyToVisual();
 }
@@ -87,6 +87,14 @@ InventoryUpdateTask::InventoryUpdateTask(InventoryFlags flags, bool applyToInven
 Task<std::shared_ptr<Inventory>> InventoryUpdateTask::Update(InventoryFlags flags, bool applyToInventory,
                                                              bool applyToVisual) {
     return InventoryUpdateTask(flags, applyToInventory, applyToVisual).updateTask;
+}
+
+int InventoryUpdateTask::NextSerial() { return ++*fetchesStarted; }
+
+bool InventoryUpdateTask::ClaimAllValues(int serial) {
+    if (std::ranges::any_of(*storedFetches, [serial](const auto& entry) { return entry.second > serial; })) return false;
+    for (const auto& [field, flag] : Enumerators<Flag>()) (*storedFetches)[flag] = serial;
+    return true;
 }
 
 Task<> InventoryUpdateTask::ApplyToInventory() const { return ApplyWhenFetched(*this, false); }

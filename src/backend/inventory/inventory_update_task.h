@@ -30,6 +30,11 @@ struct InventoryUpdateTask {
 
     /// Fetches are numbered as they start. Neither apply touches a value that a later fetch has applied already.
     int serial = 0;
+
+    /// For a fetch of the whole inventory, which is numbered like the others.
+    static int NextSerial();
+    /// Takes every value over for such a fetch. False, and takes none, when a later fetch has stored one already.
+    static bool ClaimAllValues(int serial);
 };
 
 }  // namespace Scripts

@@ -1,6 +1,6 @@
 #include "backend/graphql/graph_api.h"
 #include "backend/graphql/http_handler.h"
-#include "backend/inventory/inventory_flags.h"
+#include "backend/inventory/inventory_update_task.h"
 #include "backend/login/auth_data.h"
 #include "backend/operations/request.h"
 #include "core/state/game_params.h"
@@ -23,7 +23,14 @@ Task<> RequestManager::GetGameParams() {
 }
 
 Task<> RequestManager::GetInventory() {
-    MergeIntoInventory(co_await RequestTree("GetUserInventoryInfo", kQuery, {}));
+    std::optional<JsonValue> reply;
+    // A reply that a later fetch has overtaken would bring old balances back.
+    for (bool isFresh = false; !isFresh;) {
+        const int serial = InventoryUpdateTask::NextSerial();
+        reply = co_await RequestTree("GetUserInventoryInfo", kQuery, {});
+        isFresh = InventoryUpdateTask::ClaimAllValues(serial);
+    }
+    MergeIntoInventory(reply);
     ++Inventory::Instance().coinRefreshes;
     authData->UpdateGameInfo();
 }

@@ -58,8 +58,8 @@ Task<PublicInventory> RequestManager::GetVillage(std::string globalId) {
     return Ask<PublicInventory>("GetVillage", kQuery, {{"targetGlobalId", globalId}});
 }
 
-Task<std::vector<NewsItemResult>> RequestManager::GetNews() {
-    return Ask<std::vector<NewsItemResult>>("GetNews", kQuery, {});
+Task<std::optional<std::vector<NewsItemResult>>> RequestManager::GetNews() {
+    return Ask<std::optional<std::vector<NewsItemResult>>>("GetNews", kQuery, {});
 }
 
 Task<ForShareGifts> RequestManager::CollectForShareGifts() {

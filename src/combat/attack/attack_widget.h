@@ -127,6 +127,7 @@ private:
     Task<> SwitchScreenAndBuildVillage(Task<PublicInventory> loadVillage);
     Task<> ResumeAiming();
     Task<PublicInventory> LoadRandomEnemyVillage();
+    Task<PublicInventory> LoadLastRandomVillage();
     Task<PublicInventory> GetNextEnemyVillage(PublicInventory profile);
     static void SetUpLastRandomInventory(const PublicInventory& randomInventory);
 

@@ -87,6 +87,9 @@ Task<> Attack_Widget::RefreshAttackVillage() {
     const bool hasMoved = std::exchange(target.location, present.location) != present.location;
     target.buildingsLevels = present.buildingsLevels;
     target.buildingsBroken = present.buildingsBroken;
+    // The revenge list must know when the random target has nothing left to strike, or it would offer no way out.
+    auto& random = RequestManager::Instance().lastRandomInventory;
+    if (random && random->globalId == target.globalId) random = target;
 
     const PresetValues values{target.buildingsLevels, target.buildingsBroken};
     if (hasMoved) {

@@ -23,12 +23,10 @@ Task<> Attack_Widget::ChaingeTargetVillage(PublicInventory enemyUser, bool isRan
     const auto changing = Hold(isChangingTarget);
     mainTapAwaiter->Pause();
 
-    Task<PublicInventory> load;
+    const auto load = isRandom ? LoadLastRandomVillage() : GetNextEnemyVillage(enemyUser);
     if (isRandom) {
-        co_await BuildingManager::Instance().PreloadVillage(enemyUser.location.value(), true);
-        load = FromResult(RequestManager::Instance().lastRandomInventory.value());
+        co_await WhenFinished(load);
     } else {
-        load = GetNextEnemyVillage(enemyUser);
         UIManager::Instance().ShowLoading(load);
     }
     ReturnAiming();
@@ -73,6 +71,12 @@ Task<> Attack_Widget::ResumeAiming() {
 
 Task<PublicInventory> Attack_Widget::LoadRandomEnemyVillage() {
     const auto target = co_await RequestManager::Instance().GetZandorForAttack();
+    co_await BuildingManager::Instance().PreloadVillage(target.location.value(), true);
+    co_return target;
+}
+
+Task<PublicInventory> Attack_Widget::LoadLastRandomVillage() {
+    const auto target = RequestManager::Instance().lastRandomInventory.value();
     co_await BuildingManager::Instance().PreloadVillage(target.location.value(), true);
     co_return target;
 }

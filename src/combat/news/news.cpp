@@ -8,7 +8,7 @@ namespace Scripts {
 
 Task<> News::GetNews() {
     auto fetched = co_await RequestManager::Instance().GetNews();
-    *NewsList = std::move(fetched);
+    if (fetched) *NewsList = std::move(*fetched);
 }
 
 int News::GetNewNewsNumber() {

@@ -10,6 +10,7 @@
 #include "core/pool/dynamic_pool.h"
 #include "core/state/inventory.h"
 #include "engine/animation/animator.h"
+#include "slots/slot_machine_widget.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
 #include "village/model/village_preset.h"
@@ -29,6 +30,8 @@ void Raid_Widget::Start() {
 
 Task<> Raid_Widget::Process(Task<RaidPayload> raidData) {
     Setup();
+    if (raidData.IsDone()) target = raidData.Result().target;
+    const auto cleanUp = Finally([this] { ReturnProps(); });
     co_await HideToolbar();
     PlaySymbolAnim();
     co_await Awaiters::DelaySeconds(symbolAnimationDuration);
@@ -48,8 +51,6 @@ Task<> Raid_Widget::Process(Task<RaidPayload> raidData) {
 
     transitBack.Play();
     co_await SwitchScreenBack();
-    DynamicPool::Instance().Return(std::exchange(raidSymbol, nullptr));
-    for (const auto& dig : std::exchange(diginstances, {})) DynamicPool::Instance().Return(dig);
     Inventory::Instance().LoadZandor();
     BuildingManager::Instance().UpdateVillageBuildings();
 }
@@ -68,6 +69,14 @@ void Raid_Widget::Setup() {
         ResetBottomPlate(CombatText::WinTimes(mul));
     }
     SetUpBrag();
+}
+
+void Raid_Widget::ReturnProps() {
+    if (!IsAlive()) return;
+    DynamicPool::Instance().Return(std::exchange(raidSymbol, nullptr));
+    for (const auto& dig : std::exchange(diginstances, {})) DynamicPool::Instance().Return(dig);
+    // A raid that failed before the shutter closed has left the slot machine without its target's picture.
+    if (const auto machine = SlotMachine_Widget::Find()) machine->zd_background->node->SetActive(true);
 }
 
 void Raid_Widget::ReportRaid(const RaidPayload& raid) const {

@@ -100,6 +100,7 @@ protected:
 
 private:
     void Setup();
+    void ReturnProps();
     void ReportRaid(const RaidPayload& raid) const;
 
     // The way there

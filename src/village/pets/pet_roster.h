@@ -11,8 +11,6 @@ class TablePets;
 struct PetRoster : PetModel {
     /// Loaded during the login.
     static inline PerRun<std::shared_ptr<TablePets>> PetsTable;
-    /// The server time of the next free food, while that is awaited.
-    static inline PerRun<std::int64_t> FreeFoodTimer;
     /// Renewed by every feeding and hatching; completes when the feeding has played out or the new pet is collected.
     static inline PerRun<std::optional<Completion<bool>>> animationTcs;
 

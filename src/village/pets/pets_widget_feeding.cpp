@@ -20,7 +20,6 @@ void Pets_Widget::RefreshButtons() {
         feedTimerGo.Stop();
         freeFoodText->SetText("Free");
     } else {
-        *FreeFoodTimer = FreeFoodTime();
         feedTimerGo.Run(freeFoodText, wait, [this] { EndFreeFoodTimer(); });
     }
 }
