@@ -71,6 +71,7 @@ void SlotMachine_Widget::ShowCaption(bool isPressed) {
     pressedSpinText->SetText(isAutoSpin ? stopSpinText : spinText);
     pressedSpinText->node->SetActive(isPressed);
     nonPressedSpinText->node->SetActive(!isPressed);
+    holdForAutospin->SetEnabled(!isAutoSpin);
 }
 
 void SlotMachine_Widget::InitBetButton() {
