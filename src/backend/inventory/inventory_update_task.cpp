@@ -92,7 +92,8 @@ Task<std::shared_ptr<Inventory>> InventoryUpdateTask::Update(InventoryFlags flag
 int InventoryUpdateTask::NextSerial() { return ++*fetchesStarted; }
 
 bool InventoryUpdateTask::ClaimAllValues(int serial) {
-    if (std::ranges::any_of(*storedFetches, [serial](const auto& entry) { return entry.second > serial; })) return false;
+    if (std::ranges::any_of(*storedFetches, [serial](const auto& entry) { return entry.second > serial; }))
+        return false;
     for (const auto& [field, flag] : Enumerators<Flag>()) (*storedFetches)[flag] = serial;
     return true;
 }
