@@ -1,0 +1,57 @@
+#include "tutorial/village/second_build_tutorial.h"
+
+#include "backend/request_manager.h"
+#include "core/logging/logger.h"
+#include "core/order/ordered_execution.h"
+#include "slots/slot_machine_widget.h"
+#include "ui/screens/ui_manager.h"
+#include "village/building_manager.h"
+
+namespace Scripts {
+namespace {
+
+/// Attacks, raids and visits show the village screen too, and a longer walk may only pass through it.
+bool IsAtRestInOwnVillage() {
+    const auto& screens = UIManager::Instance();
+    return screens.currentScreen == UIScreen::Village && !screens.hasTransition &&
+           BuildingManager::Instance().IsOwnVillageShown() && !SlotMachine_Widget::Find()->IsSpinning();
+}
+
+}  // namespace
+
+REGISTER_CLASS(SecondBuildTutorial);
+
+bool SecondBuildTutorial::IsValid() {
+    return IsFinished(mandatoryTutorialKey) && !IsFinished(key) && !IsFinished(turnOffKey);
+}
+
+Task<> SecondBuildTutorial::OnSwitchScreen(UIScreen from, UIScreen to) {
+    // A player who could not pay must get out of the menu and on to the slot machine.
+    if (to != UIScreen::Village || from == UIScreen::BuildMenu) co_return;
+    co_await EndOfFrame();
+    if (IsAwaiting && IsValid() && IsAtRestInOwnVillage() && FirstAffordableBuilding()) RunTutorial();
+}
+
+Task<> SecondBuildTutorial::Process() {
+    Report("FTUE_second_building", 1);
+    Logger::Log("Second Build tutorial started");
+    if (!co_await Teach()) {
+        IsAwaiting = true;
+        co_return;
+    }
+    UIManager::Instance().OnScreenSwitchComplete.RemoveAll(this);
+    co_await RequestManager::Instance().FinishTutorial(key);
+    OrderedExecution::StartTasks();
+    Log::Error("Second Build tutorial is finished!");
+}
+
+Task<bool> SecondBuildTutorial::Teach() {
+    const auto swipeLock = LockSwipe();
+    const auto menuLock = Finally([] { AllowOpeningMenu(true); });
+    co_await LeadToBuildMenu();
+    const auto focusLock = RequestManager::RefreshFocusLockers->Hold(ClassName());
+    if (!co_await LeadToPurchase(FirstAffordableBuilding().value_or(0))) co_return false;
+    co_return true;
+}
+
+}  // namespace Scripts
