@@ -27,6 +27,11 @@
 #include "village/building_manager.h"
 #include "village/pets/pets_button_widget.h"
 #include "village/pets/pets_widget.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/slots/bet_tutorial.h"
+#include "tutorial/slots/autospin_tutorial.h"
+#include "tutorial/village/second_build_tutorial.h"
+#include "slots/slot_machine_widget.h"
 
 namespace Scripts::Game {
 namespace {
@@ -37,8 +42,52 @@ bool IsTimeToAskForRating() {
            std::ranges::find(locations, Inventory::Instance().Location.Value()) != locations.end();
 }
 
+/// Null when there is no such tutorial.
+template <class T>
+std::shared_ptr<T> CreateTutorial() {
+    return TutorialManager::hasInstance() ? TutorialManager::Instance().CreateTutorial<T>() : nullptr;
+}
+
+template <class T>
+bool AddIfValid(std::vector<OrderedTask>& tutorials) {
+    const auto tutorial = CreateTutorial<T>();
+    if (!tutorial || !tutorial->IsValid()) return false;
+    tutorials.emplace_back(tutorial);
+    return true;
+}
+
+/// Null, too, when the key is finished.
+template <class T>
+std::shared_ptr<T> ArmUnlessFinished(std::string_view key) {
+    auto tutorial = Inventory::Instance().HasFinishedTutorial(key) ? nullptr : CreateTutorial<T>();
+    if (tutorial) tutorial->CreateCancelToken();
+    return tutorial;
+}
+
+void ArmTutorials() {
+    if (const auto autospin = ArmUnlessFinished<AutospinTutorial>("AUTOSPIN")) {
+        SlotMachine_Widget::Find()->onSpinEvent.Add(autospin.get(), &AutospinTutorial::OnSpin);
+    }
+    if (const auto secondBuild = ArmUnlessFinished<SecondBuildTutorial>("SECOND_BUILD")) {
+        UIManager::Instance().OnScreenSwitchComplete.Add(secondBuild.get(), &SecondBuildTutorial::OnSwitchScreen);
+    }
+}
+
+std::vector<OrderedTask> GetTutorialsOfNewVillage() {
+    std::vector<OrderedTask> tutorials;
+    Log::Info("BET: 0");
+    const bool teachesBet = AddIfValid<BetTutorial>(tutorials);
+    Log::Info(fmt::format("BET: 1: mdtr:{}, vld:{}", User::IsFinishedMandatoryTutorial(), teachesBet));
+    if (teachesBet) {
+        Logger::Log("OnVillageSequenceCompleted(). betTutor isValid = true");
+        Log::Info("BET: 2");
+    }
+    return tutorials;
+}
+
 Task<> OnVillageSequenceCompleted() {
     Logger::Log("OnVillageSequenceCompleted(). Adding tasks to order");
+    OrderedExecution::AddToOrder(GetTutorialsOfNewVillage());
     if (IsTimeToAskForRating()) OrderedExecution::AddToOrder({std::make_shared<RateUsPopup>()});
     if (SpecialOfferSettings::hasInstance()) {
         co_await SpecialOfferSettings::Instance().SetupSpecialOffers();
@@ -89,6 +138,7 @@ Task<> Loaded() {
     OrderedExecution::AddToOrder(popups);
     OrderedExecution::AddToOrder({FbDailyReward_Popup::GetOrderedLaunch()});
     WatchVillageMilestones();
+    ArmTutorials();
     co_await OrderedExecution::StartTasks();
 }
 
@@ -126,6 +176,7 @@ std::vector<OrderedTask> GetPopupsOnStart() {
 
 std::vector<OrderedTask> GetTutorialsOnStart() {
     std::vector<OrderedTask> tutorials;
+    if (AddIfValid<BetTutorial>(tutorials)) Logger::Log("GetTutorialsOnStart(). betTutor isValid = true");
     Logger::Log(fmt::format("tutorsToShow onStart = {}", tutorials.size()));
     return tutorials;
 }

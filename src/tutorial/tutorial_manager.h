@@ -94,6 +94,7 @@ private:
     };
 
     std::shared_ptr<TutorialBehaviour> CloneOfClass(const std::type_info& type) const;
+    void HintAtSlotMachine() const;
     /// True when the finger is new.
     bool TakeFinger(bool inPopupCanvas);
     Ref<Node> SafeAreaHolder(bool inPopupCanvas);

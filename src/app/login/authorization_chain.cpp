@@ -24,6 +24,9 @@
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
 #include "village/pets/pets_widget.h"
+#include "tutorial/first_play/mandatory_tutorial.h"
+#include "tutorial/tutorial_manager.h"
+#include "core/order/ordered_execution.h"
 
 namespace Scripts::AuthorizationChain {
 namespace {
@@ -89,7 +92,12 @@ Task<> TryResetSandbox() {
     Logger::Log("SceneAuthorize -  ResetSandbox was success");
 }
 
-void InitMandatoryTutorial() { platform::Current().preferences->SetInt("IS_FIRST_LAUNCH", 0); }
+void InitMandatoryTutorial() {
+    platform::Current().preferences->SetInt("IS_FIRST_LAUNCH", 0);
+    *MandatoryTutorial::IsInProcess = false;
+    const auto tutorial = TutorialManager::Instance().CreateTutorial<MandatoryTutorial>();
+    if (tutorial && tutorial->IsValid()) OrderedExecution::StartTasks({tutorial});
+}
 
 Task<> UpdateNews() {
     co_await News::GetNews();

@@ -16,11 +16,13 @@
 #include "slots/events/game_event_settings.h"
 #include "social/invites/invites.h"
 #include "ui/screens/ui_manager.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace Scripts {
 namespace {
 
 void StopLoggedInGame() {
+    if (TutorialManager::hasInstance()) TutorialManager::Instance().CancelAllTutorials();
     OrderedExecution::OnRelogin();
     if (PurchaseManager::hasInstance()) PurchaseManager::Instance().OnRelogin();
     if (SpecialOfferSettings::hasInstance()) SpecialOfferSettings::Instance().OnRelogin();
@@ -41,6 +43,7 @@ Task<> RenewPushToken(Owner) {
 
 void DestroySingletonInstancesForRelogin() {
     Logger::Log("DestroySingletonInstancesForRelogin");
+    TutorialManager::DestroyInstance();
     InventoryAndParameters::Instance().RecreateInventory();
     Invites::ClearRefferalsData();
     UIManager::DestroyInstance();

@@ -8,6 +8,7 @@
 #include "ui/hooks.h"
 #include "ui/rewards/particle_curve_controller.h"
 #include "ui/screens/ui_manager.h"
+#include "tutorial/first_play/mandatory_tutorial.h"
 
 namespace Scripts {
 
@@ -28,7 +29,7 @@ void SlotMachine_Widget::OnAwake() {
 }
 
 void SlotMachine_Widget::Start() {
-    TrySubscribeButtonSpinCallbacks();
+    if (!*MandatoryTutorial::IsInProcess) TrySubscribeButtonSpinCallbacks();
     StartSpinsCounter();
     ShowLastWin();
     RestoreBet();

@@ -8,13 +8,13 @@
 #include "slots/machine/press_trigger.h"
 #include "slots/slot_machine_widget.h"
 #include "ui/hooks.h"
+#include "tutorial/slots/bet_tutorial.h"
 
 namespace Scripts {
 
 namespace {
 
 constexpr float kAutospinHoldSeconds = 1;
-constexpr int kFirstLocationWithBets = 2;
 
 bool IsBetOnOffer(int index) {
     const auto& thresholds = GameParams::Instance().BET_MULTIPLIERS_THRESHOLDS;
@@ -75,7 +75,7 @@ void SlotMachine_Widget::ShowCaption(bool isPressed) {
 }
 
 void SlotMachine_Widget::InitBetButton() {
-    const bool isUnlocked = Inventory::Instance().Location >= kFirstLocationWithBets;
+    const bool isUnlocked = Inventory::Instance().Location >= BetTutorial::targetLocation;
     betMultButton->node->SetActive(isUnlocked);
     backBet->node->SetActive(isUnlocked);
 }

@@ -13,6 +13,7 @@
 #include "social/invites/invite_tuks_popup.h"
 #include "social/rewards/connect_with_fb_popup.h"
 #include "village/building_manager.h"
+#include "tutorial/first_play/mandatory_tutorial.h"
 
 namespace Scripts {
 
@@ -29,7 +30,7 @@ Task<> SlotMachine_Widget::Spin3() {
     auto processing = Hold(isProcessSpin);
     if (IsShortOfSpins()) {
         if (isAutoSpin) StopAutoSpin();
-        co_await ShowSpinsOffer();
+        if (!*MandatoryTutorial::IsInProcess) co_await ShowSpinsOffer();
         co_return;
     }
 
@@ -128,7 +129,7 @@ Task<> SlotMachine_Widget::AwaitListeners(Spin spin) {
 }
 
 Task<> SlotMachine_Widget::AfterLastSpin() {
-    if (Time::Now() < kSecondsWithoutOffers) {
+    if (Time::Now() - *MandatoryTutorial::EndTutorialTime < kSecondsWithoutOffers) {
         co_await InventoryUpdateTask::Update(InventoryFlags::spins | InventoryFlags::coins, true, true);
     } else if (Inventory::Instance().HasFinishedTutorial("MANDATORY_TUTORIAL") && IsShortOfSpins()) {
         co_await ShowSpinsOffer();

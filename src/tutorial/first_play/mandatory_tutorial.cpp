@@ -6,6 +6,7 @@
 #include "core/state/game_params.h"
 #include "core/state/inventory.h"
 #include "core/state/user.h"
+#include "platform/preferences.h"
 #include "platform/services.h"
 #include "slots/slot_machine_widget.h"
 #include "tutorial/tutorial_manager.h"

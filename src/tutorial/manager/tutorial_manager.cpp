@@ -2,6 +2,8 @@
 
 #include "core/state/game_state.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/hooks.h"
+#include "tutorial/village/move_to_slots_cond_tutorial.h"
 
 namespace Scripts {
 
@@ -14,6 +16,14 @@ void TutorialManager::Awake() {
     GameState::OnGameLoaded->Add(this, [this] {
         UIManager::Instance().OnScreenSwitchBegin.Add(this, [this](auto&&...) { EndFinger(); });
     });
+    UIHooks::Get().OnFirstVillageReached.Set(this, &TutorialManager::HintAtSlotMachine);
+}
+
+void TutorialManager::HintAtSlotMachine() const {
+    const auto hint = CreateTutorial<MoveToSlotsCondTutorial>();
+    if (!hint || !hint->IsValid()) return;
+    hint->CreateCancelToken();
+    hint->RunTutorial();
 }
 
 void TutorialManager::DestroyInstance() {
