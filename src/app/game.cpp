@@ -32,6 +32,9 @@
 #include "tutorial/slots/autospin_tutorial.h"
 #include "tutorial/village/second_build_tutorial.h"
 #include "slots/slot_machine_widget.h"
+#include "tutorial/pets/go_to_pet_screen_tutorial.h"
+#include "tutorial/pets/pet_unlock_tutorial.h"
+#include "tutorial/pets/pet_intro_tutorial.h"
 
 namespace Scripts::Game {
 namespace {
@@ -54,6 +57,12 @@ bool AddIfValid(std::vector<OrderedTask>& tutorials) {
     if (!tutorial || !tutorial->IsValid()) return false;
     tutorials.emplace_back(tutorial);
     return true;
+}
+
+void AddPetTutorials(std::vector<OrderedTask>& tutorials) {
+    AddIfValid<GoToPetScreenTutorial>(tutorials);
+    AddIfValid<PetUnlockTutorial>(tutorials);
+    AddIfValid<PetIntroTutorial>(tutorials);
 }
 
 /// Null, too, when the key is finished.
@@ -82,6 +91,7 @@ std::vector<OrderedTask> GetTutorialsOfNewVillage() {
         Logger::Log("OnVillageSequenceCompleted(). betTutor isValid = true");
         Log::Info("BET: 2");
     }
+    AddPetTutorials(tutorials);
     return tutorials;
 }
 
@@ -177,6 +187,7 @@ std::vector<OrderedTask> GetPopupsOnStart() {
 std::vector<OrderedTask> GetTutorialsOnStart() {
     std::vector<OrderedTask> tutorials;
     if (AddIfValid<BetTutorial>(tutorials)) Logger::Log("GetTutorialsOnStart(). betTutor isValid = true");
+    AddPetTutorials(tutorials);
     Logger::Log(fmt::format("tutorsToShow onStart = {}", tutorials.size()));
     return tutorials;
 }

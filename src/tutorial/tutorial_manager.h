@@ -80,6 +80,9 @@ public:
     /// Takes away the menu, the shop and every swipe but those between the village and the slot machine.
     void DisableToolButtons();
     void EnableToolButtons();
+    /// Keeps the pet carousel still, and hides its arrows.
+    void DisableSwitchPetButtons() const;
+    void EnableSwitchPetButtons() const;
 
 protected:
     void Awake() override;

@@ -13,6 +13,7 @@
 #include "ui/hud/coins_counter_widget.h"
 #include "ui/screens/ui_manager.h"
 #include "village/village_hud.h"
+#include "village/pets/pets_button_widget.h"
 
 namespace Scripts {
 namespace {
@@ -70,6 +71,7 @@ Task<> MandatoryTutorial::Close() {
     TutorialManager::Instance().EnableToolButtons();
 
     co_await RequestManager::Instance().FinishTutorial(mandatoryTutorialKey);
+    UIManager::GetWidget<PetsButton_Widget>(UIWidget::PetsButton_Widget)->RefreshPetState();
     AnalyticsCollector::Instance().SendEvent(EventType::TutorialComplete, {});
     co_await HandOverReward();
 

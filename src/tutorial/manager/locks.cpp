@@ -6,6 +6,8 @@
 #include "ui/toolkit.h"
 #include "ui/triggers/swipe_trigger.h"
 #include "village/village_hud.h"
+#include "village/pets/pets_scroll.h"
+#include "village/pets/pets_widget.h"
 
 namespace Scripts {
 namespace {
@@ -14,6 +16,7 @@ constexpr Vec2 kToolButtonRetreat{180, 0};
 
 Ref<Node> MenuGroup() { return VillageHud::Toolbar()->menuButton->node->Parent(); }
 Ref<Node> ShopButton() { return VillageHud::Toolbar()->shopButton->node; }
+Ref<PetsScroll> PetCarousel() { return UIManager::GetWidget<Pets_Widget>(UIWidget::Pets_Widget)->petsScroll; }
 
 void ShowToolButtons(bool isShown) {
     for (const auto& button : {MenuGroup(), ShopButton(), VillageHud::Coins()->addCoinsButton->node})
@@ -42,6 +45,16 @@ void TutorialManager::EnableToolButtons() {
 
     UIManager::Instance().UnlockSwipe();
     Destroy(Swipe_trigger_Tutorial::Find());
+}
+
+void TutorialManager::DisableSwitchPetButtons() const {
+    PetCarousel()->SetEnabled(false);
+    PetCarousel()->HideArrowButtons();
+}
+
+void TutorialManager::EnableSwitchPetButtons() const {
+    PetCarousel()->SetEnabled(true);
+    PetCarousel()->ShowArrowButtons();
 }
 
 }  // namespace Scripts

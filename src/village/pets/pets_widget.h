@@ -88,9 +88,6 @@ public:
            congratulations, unlockedText, unlockedNameText, unlockedTextSize, collectButton, congratulationsTransition,
            buddyLabelTransition, collectButtonTransition)
 
-    /// True while a tutorial has locked the back button and the carousel, and will unlock them itself.
-    static inline PerRun<Hook<bool()>> IsHeldByTutorial;
-
     Task<> LoadPetsTable();
     /// Builds the carousel, once per login, from the pets of that moment.
     Task<> Initialize();
@@ -123,15 +120,19 @@ public:
     void ShowUnlockText(bool isShow);
     Task<> ShowUnlockCongrats();
 
+    std::shared_ptr<PetState> ViewedPet() const { return Pets->at(petsScroll->CurrentCell()); }
+    /// Rebinds every pet, and turns the carousel to the selected one.
+    void RefreshAllPets();
+    /// Does nothing for an egg.
+    Task<> TryActivateCurrentPet();
+
 private:
     using Pet = std::shared_ptr<PetState>;
 
-    Pet ViewedPet() const { return Pets->at(petsScroll->CurrentCell()); }
     Ref<PetVisuals> ViewOfPet(const PetState& pet) const { return petsInstances.at(pet.id); }
 
     void PrepareClouds();
     void WireControls();
-    void RefreshAllPets();
     void ViewPet(const PetState& pet);
     void ShowWhetherActive(const PetState& pet) const;
     void ViewHatchedPet(const PetState& pet);
@@ -160,7 +161,6 @@ private:
     void OnPetClick();
     Task<> WobbleUnlockText();
     void OnCollectButton();
-    Task<> TryActivateCurrentPet();
 
     std::map<std::string, Ref<PetVisuals>> petsInstances;
     std::vector<Ref<Graphic>> graphics;

@@ -6,6 +6,7 @@
 #include "shop/offers/instant_pet_offer_popups.h"
 #include "village/pets/pet_visuals.h"
 #include "village/pets/pets_widget.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace Scripts {
 
@@ -35,7 +36,7 @@ void Pets_Widget::ClickOnHungryBubble() { freeFoodBtn->interactable ? FeedWithFr
 Guard Pets_Widget::BeginFeeding(const PetState& pet) {
     const auto view = ViewOfPet(pet);
     const auto done = animationTcs->emplace();
-    const bool locksControls = !(*IsHeldByTutorial)();
+    const bool locksControls = !TutorialManager::Instance().isActivePet;
     isPetBusy = true;
     view->CacheExp();
     if (locksControls) DisablePetButtons();

@@ -2,6 +2,7 @@
 #include "engine/canvas/coordinates.h"
 #include "village/pets/pets_widget.h"
 #include "village/pets/table_pets.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace Scripts {
 
@@ -59,7 +60,7 @@ void Pets_Widget::OnCollectButton() {
     ViewPet(*pet);
     ViewOfPet(*pet)->PlayDefaultState();
     ShowBackBtn();
-    if (!(*IsHeldByTutorial)()) {
+    if (!TutorialManager::Instance().isActivePet) {
         petsScroll->ControlButtonsVisual();
         petsScroll->SetEnabled(true);
     }
