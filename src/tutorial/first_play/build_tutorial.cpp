@@ -67,6 +67,7 @@ private:
             // A refusal for want of coins leaves the player in the menu.
             if (!isBuilt) co_await VillageHud::InsistOnScreen(UIScreen::Village);
         }
+        UIManager::Instance().Disable(UIWidget::BuildMenu_Button);
         co_await ExplainStars();
         for (const auto& item : VillageHud::BuildMenu()->items) item->EnableBuy();
     }

@@ -29,6 +29,8 @@ Tween PopInOrOut(const Ref<Node>& part, bool isShown, const TweenTransition& sho
 REGISTER_CLASS(Pets_Widget);
 
 void Pets_Widget::OnAwake() {
+    // A hatching that the last login left uncollected will never end.
+    animationTcs->reset();
     infoPanel->SetLocalScale(0);
     graphics = node->GetAllInChildren<Graphic>(true);
     std::erase_if(graphics, [](const auto& graphic) { return !graphic->raycastTarget; });
