@@ -35,6 +35,7 @@
 #include "tutorial/pets/go_to_pet_screen_tutorial.h"
 #include "tutorial/pets/pet_unlock_tutorial.h"
 #include "tutorial/pets/pet_intro_tutorial.h"
+#include "tutorial/friends/friends_from_facebook_tutorial.h"
 
 namespace Scripts::Game {
 namespace {
@@ -187,6 +188,7 @@ std::vector<OrderedTask> GetPopupsOnStart() {
 std::vector<OrderedTask> GetTutorialsOnStart() {
     std::vector<OrderedTask> tutorials;
     if (AddIfValid<BetTutorial>(tutorials)) Logger::Log("GetTutorialsOnStart(). betTutor isValid = true");
+    AddIfValid<FriendsFromFacebookTutorial>(tutorials);
     AddPetTutorials(tutorials);
     Logger::Log(fmt::format("tutorsToShow onStart = {}", tutorials.size()));
     return tutorials;

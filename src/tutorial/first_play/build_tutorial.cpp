@@ -11,6 +11,7 @@
 #include "village/build_menu/build_menu_item.h"
 #include "village/build_menu/build_menu_widget.h"
 #include "village/village_hud.h"
+#include "social/rewards/connect_with_fb_popup.h"
 
 namespace Scripts {
 
@@ -42,6 +43,7 @@ private:
         // The chain starts behind the loading screen, before there is a village.
         co_await WaitUntil([] { return *GameState::IsGameLoaded; });
 
+        if (!FacebookManager::Instance().isLoggedIn()) co_await OfferToConnect();
         co_await BuildFirstBuilding();
         if (FacebookManager::Instance().isLoggedIn()) co_await ShowPlayer();
         Log::Error("Build tutorial is finished!");
@@ -55,6 +57,11 @@ private:
         screens.currentScreen = UIScreen::Village;
         screens.Disable(UIWidget::BuildMenu_Button);
         screens.Disable(UIWidget::User_Widget);
+    }
+
+    Task<> OfferToConnect() {
+        AllowOpeningMenu(false);
+        co_await ConnectWithFB_Popup::Initialize(nullptr)->TaskToRun();
     }
 
     Task<> BuildFirstBuilding() {

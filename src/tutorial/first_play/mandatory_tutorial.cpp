@@ -5,7 +5,6 @@
 #include "core/analytics/analytics_collector.h"
 #include "core/state/game_params.h"
 #include "core/state/inventory.h"
-#include "core/state/user.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "slots/slot_machine_widget.h"
@@ -14,6 +13,7 @@
 #include "ui/screens/ui_manager.h"
 #include "village/village_hud.h"
 #include "village/pets/pets_button_widget.h"
+#include "social/rewards/login_fb_popup.h"
 
 namespace Scripts {
 namespace {
@@ -82,7 +82,9 @@ Task<> MandatoryTutorial::Close() {
 
 Task<> MandatoryTutorial::HandOverReward() {
     VillageHud::Coins()->SetAnimatedCoins(Inventory::Instance().Coins, 0);
-    platform::Current().preferences->SetInt(User::kReloginKey, 0);
+    *LoginFB_Popup::IsJustFinishTutorial = true;
+    co_await LoginFB_Popup::Initialize()->TaskToRun();
+    platform::Current().preferences->SetInt(LoginFB_Popup::RELOGIN_KEY, 0);
     co_await InventoryUpdateTask::Update(InventoryFlags::spins | InventoryFlags::coins, true, true);
 }
 

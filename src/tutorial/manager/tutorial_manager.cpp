@@ -4,6 +4,7 @@
 #include "ui/screens/ui_manager.h"
 #include "ui/hooks.h"
 #include "tutorial/village/move_to_slots_cond_tutorial.h"
+#include "social/friends/tuks_list_bubble.h"
 
 namespace Scripts {
 
@@ -20,6 +21,7 @@ void TutorialManager::Awake() {
 }
 
 void TutorialManager::HintAtSlotMachine() const {
+    if (*TuksList_Bubble::isVisitFriend) return;
     const auto hint = CreateTutorial<MoveToSlotsCondTutorial>();
     if (!hint || !hint->IsValid()) return;
     hint->CreateCancelToken();

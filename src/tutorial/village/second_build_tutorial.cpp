@@ -6,6 +6,7 @@
 #include "slots/slot_machine_widget.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
+#include "slots/events/game_event_settings.h"
 
 namespace Scripts {
 namespace {
@@ -51,7 +52,14 @@ Task<bool> SecondBuildTutorial::Teach() {
     co_await LeadToBuildMenu();
     const auto focusLock = RequestManager::RefreshFocusLockers->Hold(ClassName());
     if (!co_await LeadToPurchase(FirstAffordableBuilding().value_or(0))) co_return false;
+    co_await QueueOffersAndEvents();
     co_return true;
+}
+
+Task<> SecondBuildTutorial::QueueOffersAndEvents() {
+    const auto events = *GameEventSettings::Instance;
+    co_await events->GetAndSetupEvents();
+    OrderedExecution::AddToOrder(events->GetEventTutorialPopups());
 }
 
 }  // namespace Scripts

@@ -20,6 +20,7 @@ public:
 private:
     Task<> Process() override;
     Task<bool> Teach();
+    Task<> QueueOffersAndEvents();
 };
 
 }  // namespace Scripts
