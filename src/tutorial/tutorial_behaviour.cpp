@@ -111,9 +111,11 @@ void TutorialBehaviour::StartShowSpinFinger(float timeToFirstShow, float timeToS
 Task<> TutorialBehaviour::RunSpinFinger(float timeToFirstShow, float timeToShow, Vec2 offset) {
     const auto machine = SlotMachine_Widget::Find();
     const Ref screens(&UIManager::Instance());
+    bool wasIdle = false;
     for (float timer = timeToFirstShow; *isNeedToShowSpinFinger; co_await NextFrame()) {
         const bool isIdle =
             !machine->IsSpinning() && screens->currentScreen == UIScreen::Slotmachine && !screens->hasTransition;
+        if (std::exchange(wasIdle, isIdle) && !isIdle) StopFinger();
         timer = isIdle ? timer - Time::Delta() : timeToShow;
         if (timer > 0) continue;
         timer += timeToShow;
