@@ -7,6 +7,7 @@
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
 #include "slots/events/game_event_settings.h"
+#include "shop/offers/special_offer_settings.h"
 
 namespace Scripts {
 namespace {
@@ -57,6 +58,10 @@ Task<bool> SecondBuildTutorial::Teach() {
 }
 
 Task<> SecondBuildTutorial::QueueOffersAndEvents() {
+    const Ref offers(&SpecialOfferSettings::Instance());
+    co_await offers->GetAndSetupSpecialOffers(SpecialOfferPlace::startgame);
+    OrderedExecution::AddToOrder(offers->GetSpecialOfferPopups());
+
     const auto events = *GameEventSettings::Instance;
     co_await events->GetAndSetupEvents();
     OrderedExecution::AddToOrder(events->GetEventTutorialPopups());
