@@ -105,7 +105,8 @@ Task<> TutorialBehaviour::RunFingerLoop(float firstDelay, float period, std::fun
 }
 
 void TutorialBehaviour::StartShowSpinFinger(float timeToFirstShow, float timeToShow, Vec2 additionalFingerOffset) {
-    if (!std::exchange(*isNeedToShowSpinFinger, true)) RunSpinFinger(timeToFirstShow, timeToShow, additionalFingerOffset);
+    if (!std::exchange(*isNeedToShowSpinFinger, true))
+        RunSpinFinger(timeToFirstShow, timeToShow, additionalFingerOffset);
 }
 
 Task<> TutorialBehaviour::RunSpinFinger(float timeToFirstShow, float timeToShow, Vec2 offset) {

@@ -5,8 +5,6 @@
 #include "engine/data/data_asset.h"
 #include "ui/motion/tween_transition.h"
 
-
-
 namespace Scripts {
 
 /// A lesson. The manager hands out clones of the authored ones; a clone that is valid is either queued in

@@ -11,6 +11,7 @@
 #include "combat/news/news.h"
 #include "core/analytics/analytics_collector.h"
 #include "core/logging/logger.h"
+#include "core/order/ordered_execution.h"
 #include "core/state/inventory_and_parameters.h"
 #include "core/state/user.h"
 #include "platform/preferences.h"
@@ -20,13 +21,12 @@
 #include "slots/events/game_event_settings.h"
 #include "social/gifts/gifts.h"
 #include "social/invites/invites.h"
+#include "tutorial/first_play/mandatory_tutorial.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/audio/sound_manager.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
 #include "village/pets/pets_widget.h"
-#include "tutorial/first_play/mandatory_tutorial.h"
-#include "tutorial/tutorial_manager.h"
-#include "core/order/ordered_execution.h"
 
 namespace Scripts::AuthorizationChain {
 namespace {

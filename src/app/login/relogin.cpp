@@ -15,8 +15,8 @@
 #include "shop/purchasing/purchase_manager.h"
 #include "slots/events/game_event_settings.h"
 #include "social/invites/invites.h"
-#include "ui/screens/ui_manager.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Scripts {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/canvas/label.h"
 #include "engine/controls/button.h"
 #include "slots/machine/marquee_lights.h"
+#include "tutorial/first_play/mandatory_tutorial.h"
 #include "ui/hooks.h"
 #include "ui/rewards/particle_curve_controller.h"
 #include "ui/screens/ui_manager.h"
-#include "tutorial/first_play/mandatory_tutorial.h"
 
 namespace Scripts {
 

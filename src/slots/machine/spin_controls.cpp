@@ -7,8 +7,8 @@
 #include "engine/tween/tweens.h"
 #include "slots/machine/press_trigger.h"
 #include "slots/slot_machine_widget.h"
-#include "ui/hooks.h"
 #include "tutorial/slots/bet_tutorial.h"
+#include "ui/hooks.h"
 
 namespace Scripts {
 

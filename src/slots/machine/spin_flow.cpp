@@ -12,8 +12,8 @@
 #include "slots/slot_machine_widget.h"
 #include "social/invites/invite_tuks_popup.h"
 #include "social/rewards/connect_with_fb_popup.h"
-#include "village/building_manager.h"
 #include "tutorial/first_play/mandatory_tutorial.h"
+#include "village/building_manager.h"
 
 namespace Scripts {
 

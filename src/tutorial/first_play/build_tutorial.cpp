@@ -2,6 +2,7 @@
 #include "backend/request_manager.h"
 #include "core/assets/asset_manager.h"
 #include "core/state/game_state.h"
+#include "social/rewards/connect_with_fb_popup.h"
 #include "tutorial/manager/swipe_trigger_tutorial.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/village/build_lesson.h"
@@ -11,7 +12,6 @@
 #include "village/build_menu/build_menu_item.h"
 #include "village/build_menu/build_menu_widget.h"
 #include "village/village_hud.h"
-#include "social/rewards/connect_with_fb_popup.h"
 
 namespace Scripts {
 

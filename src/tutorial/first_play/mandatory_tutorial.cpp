@@ -8,12 +8,12 @@
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "slots/slot_machine_widget.h"
+#include "social/rewards/login_fb_popup.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/hud/coins_counter_widget.h"
 #include "ui/screens/ui_manager.h"
-#include "village/village_hud.h"
 #include "village/pets/pets_button_widget.h"
-#include "social/rewards/login_fb_popup.h"
+#include "village/village_hud.h"
 
 namespace Scripts {
 namespace {

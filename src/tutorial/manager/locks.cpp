@@ -5,9 +5,9 @@
 #include "ui/screens/ui_manager.h"
 #include "ui/toolkit.h"
 #include "ui/triggers/swipe_trigger.h"
-#include "village/village_hud.h"
 #include "village/pets/pets_scroll.h"
 #include "village/pets/pets_widget.h"
+#include "village/village_hud.h"
 
 namespace Scripts {
 namespace {

@@ -1,10 +1,10 @@
 #include "tutorial/tutorial_manager.h"
 
 #include "core/state/game_state.h"
-#include "ui/screens/ui_manager.h"
-#include "ui/hooks.h"
-#include "tutorial/village/move_to_slots_cond_tutorial.h"
 #include "social/friends/tuks_list_bubble.h"
+#include "tutorial/village/move_to_slots_cond_tutorial.h"
+#include "ui/hooks.h"
+#include "ui/screens/ui_manager.h"
 
 namespace Scripts {
 
@@ -14,9 +14,8 @@ void TutorialManager::Awake() {
     if (hasInstance()) return DestroyImmediate(node);
     *instance = this;
     KeepAcrossScenes(node);
-    GameState::OnGameLoaded->Add(this, [this] {
-        UIManager::Instance().OnScreenSwitchBegin.Add(this, [this](auto&&...) { EndFinger(); });
-    });
+    GameState::OnGameLoaded->Add(
+        this, [this] { UIManager::Instance().OnScreenSwitchBegin.Add(this, [this](auto&&...) { EndFinger(); }); });
     UIHooks::Get().OnFirstVillageReached.Set(this, &TutorialManager::HintAtSlotMachine);
 }
 

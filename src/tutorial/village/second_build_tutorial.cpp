@@ -3,11 +3,11 @@
 #include "backend/request_manager.h"
 #include "core/logging/logger.h"
 #include "core/order/ordered_execution.h"
+#include "shop/offers/special_offer_settings.h"
+#include "slots/events/game_event_settings.h"
 #include "slots/slot_machine_widget.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
-#include "slots/events/game_event_settings.h"
-#include "shop/offers/special_offer_settings.h"
 
 namespace Scripts {
 namespace {

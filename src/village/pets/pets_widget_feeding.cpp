@@ -4,9 +4,9 @@
 #include "core/pool/dynamic_pool.h"
 #include "core/state/inventory.h"
 #include "shop/offers/instant_pet_offer_popups.h"
+#include "tutorial/tutorial_manager.h"
 #include "village/pets/pet_visuals.h"
 #include "village/pets/pets_widget.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace Scripts {
 

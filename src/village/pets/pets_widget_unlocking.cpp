@@ -1,8 +1,8 @@
 #include "backend/request_manager.h"
 #include "engine/canvas/coordinates.h"
+#include "tutorial/tutorial_manager.h"
 #include "village/pets/pets_widget.h"
 #include "village/pets/table_pets.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace Scripts {
 
