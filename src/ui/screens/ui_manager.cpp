@@ -4,6 +4,7 @@
 #include "core/hooks.h"
 #include "core/state/inventory.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "ui/popups/popup.h"
 #include "ui/screens/offset_replacement.h"
@@ -39,6 +40,9 @@ void UIManager::OnDestroy() {
 void UIManager::DestroyInstance() {
     const auto leaving = std::exchange(*instance, nullptr);
     if (!leaving) return;
+    // The widgets stay in view until the scene changes, and must not be used without their manager.
+    if (leaving->screenBlockerCanvas) leaving->LockScreen();
+    engine::Input::PointerCancel();
     if (leaving->popupCanvas) engine::Destroy(leaving->popupCanvas->node);
     engine::Destroy(leaving->node);
 }

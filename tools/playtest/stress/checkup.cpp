@@ -68,6 +68,7 @@ std::string FindDisagreement(Session& session) {
 
 void Checkup::Run() {
     FindWayBack();
+    if (mayHaveMissedPushes) Refresh();
     ExpectBalancesToAgree();
     TopUpSpins();
     Spin();
@@ -155,6 +156,11 @@ void Checkup::TopUpSpins() {
     const int highestBet = std::ranges::max(Scripts::GameParams::Instance().BET_MULTIPLIERS);
     if (Scripts::Inventory::Instance().Spins > highestBet) return;
     session.control.Set(session.Me(), "spins", std::to_string(5 * highestBet));
+    Refresh();
+}
+
+void Checkup::Refresh() {
+    session.Note("refresh");
     session.Send(engine::display_event::Focus{false});
     session.Send(engine::display_event::Focus{true});
     FindWayBack();

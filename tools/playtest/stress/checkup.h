@@ -17,6 +17,8 @@ public:
     /// unfinished, and spins once. Throws when there is no way, or when the balances are not the server's.
     void Run();
 
+    /// A pushed message that finds no socket is lost, and the game catches up only when it next gains the focus.
+    bool mayHaveMissedPushes = false;
     /// Gives up when the connection is lost, in place of trying again.
     bool declinesRetry = false;
     /// Whether the game has asked about that.
@@ -28,6 +30,7 @@ private:
     bool IsAtSlotMachine() const;
     bool StaysQuiet();
     void ExpectBalancesToAgree();
+    void Refresh();
     void TopUpSpins();
     void Spin();
 

@@ -39,7 +39,7 @@ void Monkey::Play(double seconds) {
 
 void Monkey::BecomeNextPlayer() {
     session.TakeNewPhone();
-    if (std::exchange(isNextPlayerNew, !isNextPlayerNew)) {
+    if (std::exchange(isNextPlayerNew, !isNextPlayerNew) && !std::getenv("MK_NO_NEW")) {
         session.Note("a new player");
         session.control.ResetNewPlayers();
         session.control.StartNewPlayersWith({});
@@ -82,7 +82,9 @@ void Monkey::Romp(double seconds) {
 void Monkey::Check() {
     session.Note("checkup");
     if (!session.IsRunning()) session.Start();
-    Checkup(session, dice.Below(1000)).Run();
+    Checkup checkup(session, dice.Below(1000));
+    checkup.mayHaveMissedPushes = std::exchange(wasOffline, false);
+    checkup.Run();
 }
 
 void Monkey::LookAround() {
@@ -208,6 +210,7 @@ void Monkey::StirWorld() {
 
 void Monkey::ChangeNetwork() {
     session.network.isOnline = !session.network.isOnline;
+    wasOffline = true;
     session.Note(session.network.isOnline ? "network on" : "network off");
 }
 

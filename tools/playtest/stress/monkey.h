@@ -49,6 +49,7 @@ private:
     Dice dice;
     bool hasFaults;
     bool isNextPlayerNew;
+    bool wasOffline = false;
     std::map<std::string, int> touches;
 };
 
