@@ -26,26 +26,13 @@ constexpr double kWayBackLimit = 900;
 constexpr double kQuietTime = 2;
 constexpr double kAgreementLimit = 10;
 
-/// How many fruitless tries of the likelier ways it takes before this one gets its turn.
-int Reluctance(const Target& target) {
-    constexpr std::string_view kWaysOut[] = {"*/Close*",    "*/Cancel*",    "*/Exit*",  "*/Back*Button",
-                                             "*/Continue*", "*/NextButton", "*/Guest*", "*/Accept*",
-                                             "*/Ok*",       "*/AimIcon*",   "*/Earth",  "*/Menu_Widget/*Play"};
-    return std::ranges::any_of(kWaysOut, [&](auto way) { return Fits(target.path, way); }) ? 0 : 6;
-}
-
-}  // namespace
-
-bool IsInFirstPlay(const Session& session) {
-    return !Fits(session.control.Get(session.Me(), "finishedTutorials"), "*MANDATORY_TUTORIAL*");
-}
-
+/// The first balance on which the screen, or the state behind it, differs from the server; empty when they agree.
 std::string FindDisagreement(Session& session) {
     const auto& inventory = Scripts::Inventory::Instance();
     const auto list = [](const auto& values) { return fmt::format("[{}]", fmt::join(values, ",")); };
     const std::pair<std::string, std::string> known[] = {
         {"coins", std::to_string(inventory.Coins)},           {"spins", std::to_string(inventory.Spins)},
-        {"shields", std::to_string(inventory.Shields)},       {"stars", std::to_string(inventory.Stars)},
+        {"shields", std::to_string(inventory.Shields)},
         {"location", std::to_string(inventory.Location)},     {"buildingsLevels", list(inventory.buildingsLevels)},
         {"buildingsBroken", list(inventory.buildingsBroken)},
     };
@@ -64,6 +51,16 @@ std::string FindDisagreement(Session& session) {
         if (!verdict.holds) return fmt::format("'{}' does not hold: {}", condition, verdict.finding);
     }
     return {};
+}
+
+bool AreStarsRight(Session& session) {
+    return Play(session, {}).Test("number TopToolbar_Widget/Stars == ${server stars}").holds;
+}
+
+}  // namespace
+
+bool IsInFirstPlay(const Session& session) {
+    return !Fits(session.control.Get(session.Me(), "finishedTutorials"), "*MANDATORY_TUTORIAL*");
 }
 
 void Checkup::Run() {
@@ -96,6 +93,7 @@ void Checkup::TryNextWay() {
 
     struct Way {
         std::string name;
+        /// How many fruitless tries of the likelier ways it takes before this one gets its turn.
         int reluctance;
         std::function<void()> take;
     };
@@ -108,7 +106,7 @@ void Checkup::TryNextWay() {
         const bool endsAutospin = machine && machine->IsAutoSpin() && target.path.ends_with("/SpinButton");
         // One lesson wants a button held.
         const double length = !endsAutospin && tries[target.path] % 3 == 2 ? kHoldTime : 0.05;
-        ways.push_back({target.path, endsAutospin ? 0 : Reluctance(target),
+        ways.push_back({target.path, endsAutospin || target.LeadsOn() ? 0 : 6,
                         [&finger, target, length] { finger.Tap(target.point, length); }});
     }
     ways.push_back({"wait", 0, [this] { session.RunFor(1); }});
@@ -145,7 +143,12 @@ bool Checkup::StaysQuiet() {
 
 void Checkup::ExpectBalancesToAgree() {
     for (double waited = 0;; waited += kQuietTime) {
-        const auto disagreement = FindDisagreement(session);
+        auto disagreement = FindDisagreement(session);
+        // The refresh that follows an attack leaves the stars out.
+        if (disagreement.empty() && !AreStarsRight(session)) {
+            Refresh();
+            if (!AreStarsRight(session)) disagreement = "the stars are not the server's, even after a refresh";
+        }
         if (disagreement.empty()) return;
         if (waited >= kAgreementLimit) Fail("with everything quiet, {}", disagreement);
         FindWayBack();

@@ -42,8 +42,4 @@ private:
 /// By the server's account.
 bool IsInFirstPlay(const Session& session);
 
-/// The first balance on which the slot machine's screen, or the state behind it, differs from the server; empty when
-/// they agree.
-std::string FindDisagreement(Session& session);
-
 }  // namespace playtest

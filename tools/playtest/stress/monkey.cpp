@@ -1,12 +1,13 @@
 #include "tools/playtest/stress/monkey.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include <fmt/ranges.h>
 
 #include "core/state/game_state.h"
-#include "tools/playtest/pattern.h"
 #include "tools/playtest/stress/checkup.h"
 #include "ui/popups/popup.h"
 #include "ui/screens/ui_manager.h"
@@ -120,10 +121,10 @@ void Monkey::TouchTarget() {
     const auto targets = FindTargets();
     if (targets.empty()) return TapAnywhere();
     std::vector<double> weights;
-    for (const auto& [path, point] : targets) {
+    for (const auto& target : targets) {
         // The rarely touched first, which leads into every corner; but the game is mostly spinning.
-        const bool isFavourite = Fits(path, "*/SpinButton") || Fits(path, "*/Retry*");
-        weights.push_back(isFavourite ? 1.5 : 1 / std::sqrt(1 + touches[path]));
+        const double novelty = 1 / std::sqrt(1 + touches[target.path]);
+        weights.push_back(target.path.ends_with("/SpinButton") ? 8 : target.LeadsOn() ? 1.5 : novelty);
     }
     const auto& [path, point] = targets[dice.Weigh(weights)];
     ++touches[path];

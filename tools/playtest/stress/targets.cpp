@@ -1,11 +1,19 @@
 #include "tools/playtest/stress/targets.h"
 
+#include <algorithm>
+
 #include "engine/input/pointer_handler.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/screen/aim.h"
 #include "tools/playtest/screen/sight.h"
 
 namespace playtest {
+
+bool Target::LeadsOn() const {
+    constexpr std::string_view kNames[] = {"Close", "Cancel", "Exit", "BackButton", "Continue", "NextButton", "GuestButton", "Accept", "Ok", "Retry", "AimIcon", "Earth", "Play"};
+    const auto name = path.substr(path.rfind('/') + 1);
+    return std::ranges::any_of(kNames, [&](auto start) { return name.starts_with(start); });
+}
 
 std::vector<Target> FindTargets() {
     const Sight sight;

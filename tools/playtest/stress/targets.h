@@ -8,6 +8,9 @@
 namespace playtest {
 
 struct Target {
+    /// Whether its name promises to close something, or to take a flow towards its end.
+    bool LeadsOn() const;
+
     std::string path;
     engine::Vec2 point{0};
 };
