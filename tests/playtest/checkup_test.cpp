@@ -23,7 +23,9 @@ protected:
     }
 
     void ExpectFinding(const std::string& words) {
-        EXPECT_THAT([this] { Checkup(session, 1).Run(); }, ThrowsMessage<std::runtime_error>(HasSubstr(words)));
+        Checkup checkup(session, 1);
+        checkup.patience = 20;
+        EXPECT_THAT([&] { checkup.Run(); }, ThrowsMessage<std::runtime_error>(HasSubstr(words)));
     }
 
     Session session{{}};

@@ -21,8 +21,6 @@ namespace {
 
 using engine::Vec2;
 
-/// Long enough for the whole first-play tutorial, by trial and error.
-constexpr double kWayBackLimit = 900;
 constexpr double kQuietTime = 2;
 constexpr double kAgreementLimit = 10;
 
@@ -74,8 +72,8 @@ void Checkup::Run() {
 
 void Checkup::FindWayBack() {
     tries.clear();
-    for (const double end = session.clock.Steady() + kWayBackLimit; !StaysQuiet(); TryNextWay()) {
-        if (session.clock.Steady() > end) Fail("nothing leads back to the slot machine in {} s", kWayBackLimit);
+    for (const double end = session.clock.Steady() + patience; !StaysQuiet(); TryNextWay()) {
+        if (session.clock.Steady() > end) Fail("nothing leads back to the slot machine in {} s", patience);
     }
 }
 

@@ -17,6 +17,8 @@ public:
     /// unfinished, and spins once. Throws when there is no way, or when the balances are not the server's.
     void Run();
 
+    /// Seconds for finding the way back: enough for the whole first-play tutorial, by trial and error.
+    double patience = 900;
     /// A pushed message that finds no socket is lost, and the game catches up only when it next gains the focus.
     bool mayHaveMissedPushes = false;
     /// Gives up when the connection is lost, in place of trying again.
