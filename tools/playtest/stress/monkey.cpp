@@ -40,7 +40,7 @@ void Monkey::Play(double seconds) {
 
 void Monkey::BecomeNextPlayer() {
     session.TakeNewPhone();
-    if (std::exchange(isNextPlayerNew, !isNextPlayerNew) && !std::getenv("MK_NO_NEW")) {
+    if (std::exchange(isNextPlayerNew, !isNextPlayerNew)) {
         session.Note("a new player");
         session.control.ResetNewPlayers();
         session.control.StartNewPlayersWith({});
