@@ -30,9 +30,8 @@ std::string FindDisagreement(Session& session) {
     const auto list = [](const auto& values) { return fmt::format("[{}]", fmt::join(values, ",")); };
     const std::pair<std::string, std::string> known[] = {
         {"coins", std::to_string(inventory.Coins)},           {"spins", std::to_string(inventory.Spins)},
-        {"shields", std::to_string(inventory.Shields)},
-        {"location", std::to_string(inventory.Location)},     {"buildingsLevels", list(inventory.buildingsLevels)},
-        {"buildingsBroken", list(inventory.buildingsBroken)},
+        {"shields", std::to_string(inventory.Shields)},       {"location", std::to_string(inventory.Location)},
+        {"buildingsLevels", list(inventory.buildingsLevels)}, {"buildingsBroken", list(inventory.buildingsBroken)},
     };
     for (const auto& [path, value] : known) {
         const auto truth = session.control.Get(session.Me(), path);
@@ -79,12 +78,16 @@ void Checkup::FindWayBack() {
 
 void Checkup::TryNextWay() {
     constexpr double kPause = 0.4, kHoldTime = 1.5;
+    constexpr int kMostRetries = 8;
     Finger finger(session);
-    if (const auto answer =
-            AimAt(Selector(declinesRetry ? "LostConnection_Popup/Break*" : "LostConnection_Popup/Retry*"));
-        answer.point) {
+    // A call that has had an empty reply no longer takes the server's refusal, so retrying it can be futile.
+    const bool givesUp = declinesRetry || tries["retry"] >= kMostRetries;
+    const Selector answer(givesUp ? "LostConnection_Popup/Break*" : "LostConnection_Popup/Retry*");
+    if (const auto aim = AimAt(answer); aim.point) {
         wasAskedToRetry = true;
-        finger.Tap(*answer.point);
+        ++tries["retry"];
+        session.Note(answer.Text());
+        finger.Tap(*aim.point);
         session.RunFor(kPause);
         return;
     }

@@ -10,7 +10,9 @@
 namespace playtest {
 
 bool Target::LeadsOn() const {
-    constexpr std::string_view kNames[] = {"Close", "Cancel", "Exit", "BackButton", "Continue", "NextButton", "GuestButton", "Accept", "Ok", "Retry", "AimIcon", "Earth", "Play"};
+    constexpr std::string_view kNames[] = {"Close",      "Cancel",      "Exit",   "BackButton", "Continue",
+                                           "NextButton", "GuestButton", "Accept", "Ok",         "Retry",
+                                           "AimIcon",    "Earth",       "Play"};
     const auto name = path.substr(path.rfind('/') + 1);
     return std::ranges::any_of(kNames, [&](auto start) { return name.starts_with(start); });
 }
