@@ -75,6 +75,7 @@ Task<bool> BuildLesson::LeadToPurchase(int row) {
 
     const auto before = StateOfBuildings();
     co_await UntilBuyClick(row);
+    const auto screenLock = VillageHud::LockScreen();
     // The row may hear of the click after this flow does.
     co_await NextFrame();
     co_await WaitUntil([] { return !UIManager::Instance().hasTransition && !BuildingManager::Instance().isUpgrading; });

@@ -8,6 +8,7 @@
 #include "slots/slot_machine_widget.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
+#include "village/village_hud.h"
 
 namespace Scripts {
 namespace {
@@ -58,6 +59,13 @@ Task<bool> SecondBuildTutorial::Teach() {
 }
 
 Task<> SecondBuildTutorial::QueueOffersAndEvents() {
+    // Offers are only set up over the village or the slot machine, and the menu has a way to the shop.
+    co_await WaitUntil([] {
+        const auto& screens = UIManager::Instance();
+        return !screens.hasTransition &&
+               (screens.currentScreen == UIScreen::Village || screens.currentScreen == UIScreen::Slotmachine);
+    });
+    const auto screenLock = VillageHud::LockScreen();
     const Ref offers(&SpecialOfferSettings::Instance());
     co_await offers->GetAndSetupSpecialOffers(SpecialOfferPlace::startgame);
     OrderedExecution::AddToOrder(offers->GetSpecialOfferPopups());
