@@ -25,6 +25,7 @@ Task<StringPayLoad> RequestManager::ShopPurchase(std::string purchaseToken, std:
         co_return reply;
     }
     reply.ReadSingleResult();
+    if (!reply.result.starts_with('{')) throw JsonError("The reply to a purchase holds no inventory");
     if (applyToInventory) MergeJson(reply.result, Inventory::Instance());
     co_return reply;
 }

@@ -1,6 +1,7 @@
 #include "shop/offers/cascade_offer_popup.h"
 
 #include "backend/request_manager.h"
+#include "core/logging/logger.h"
 #include "core/async/awaiters.h"
 #include "engine/animation/animator.h"
 #include "shop/offers/cascade_offer_item.h"
@@ -12,8 +13,13 @@
 namespace Scripts {
 
 namespace {
+// The popup is out of sight but still covers the screen, so the sequence has to go on even without the next step.
 Task<> FetchNextCascadeStep() {
-    return SpecialOfferSettings::Instance().GetAndSetupSpecialOffers(SpecialOfferPlace::shop);
+    try {
+        co_await SpecialOfferSettings::Instance().GetAndSetupSpecialOffers(SpecialOfferPlace::shop);
+    } catch (const std::exception&) {
+        Logger::LogException(std::current_exception());
+    }
 }
 }  // namespace
 

@@ -94,6 +94,7 @@ void SpecialOfferSettings::OnEndOffer(const SpecialOfferBehaviour& offer) {
 }
 
 void SpecialOfferSettings::OnRelogin() {
+    // Until that table is here, its load is the only task, and the next login needs it too.
     if (cascadeOfferRewardsTable) CancelTasks();
     for (const auto& offer : std::exchange(currentOffers, {})) offer->Expire();
     Offers->clear();

@@ -166,13 +166,20 @@ Task<> PurchaseManager::RecoverPurchase(platform::StorePurchase purchase) {
 Task<bool> PurchaseManager::ConfirmWithServer(std::optional<platform::StorePurchase> purchase, std::string shopItemId,
                                               bool applyToInventory) {
     const std::string token = purchase ? purchase->receipt : kServerPricedToken;
-    const auto reply = co_await RequestManager::Instance().ShopPurchase(token, shopItemId, applyToInventory);
+    const auto request = RequestManager::Instance().ShopPurchase(token, shopItemId, applyToInventory);
+    try {
+        co_await request;
+    } catch (const std::exception&) {
+        // The reply says neither yes nor no, so a paid purchase stays with the store.
+        Logger::LogException(std::current_exception());
+        co_return false;
+    }
     // The store hands an unfinished purchase over again at the next start, so finish it only once the server has it.
     if (purchase) {
         (*m_StoreController)->CompletePurchase(*purchase);
         platform::Current().preferences->DeleteKey(PendingItemKey(purchase->product.id));
     }
-    const auto error = reply.AnyError();
+    const auto error = request.Result().AnyError();
     if (!error) co_return true;
     if (purchase) FailedPurchaseAnalytics(purchase->product, platform::PurchaseFailureReason::ProductUnavailable);
     Logger::Log("PurchaseManager.Fail validate purchase by server: " + *error);

@@ -70,12 +70,13 @@ void ShopCellsBlock::SetItemLabel(ItemPointer& item, const std::string& name, co
 }
 
 Task<> ShopCellsBlock::OnBuyClick(std::size_t i, ShopLot lot) {
-    const auto reopenShop = Finally([this] { shop->OnBuySequenceEnd(); });
+    auto reopenShop = Finally([this] { shop->OnBuySequenceEnd(); });
     const auto locker = PurchaseManager::HoldFocusLocker();
     const bool isBought = co_await PurchaseManager::Instance().Buy(lot, true);
     while (!*RequestManager::IsOnline) co_await Awaiters::DelaySeconds(kOnlinePollSeconds);
     if (isBought) {
         shop->OnSuccess();
+        if (ReopensShopEarly()) reopenShop.Release();
         co_await OnSuccess(i, lot);
     } else {
         co_await Shop_Widget::ShopFailPopup();

@@ -40,6 +40,9 @@ protected:
     virtual std::size_t CountLots() const = 0;
     virtual void SetupItem(ItemPointer& item, std::size_t i, const Action& onBuy) = 0;
     virtual void ArrangeCells(Vec2 /*cellSize*/) {}
+    /// Whether the shop's buttons work again while `OnSuccess` runs.
+    virtual bool ReopensShopEarly() const { return false; }
+
     /// What follows a confirmed purchase of that cell's lot.
     virtual Task<> OnSuccess(std::size_t i, ShopLot lot) = 0;
 

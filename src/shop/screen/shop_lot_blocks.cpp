@@ -70,11 +70,6 @@ void ShopItemsBlockDouble::SetupItem(ItemPointer& item, std::size_t i, const Act
     SetItemText(item, "RewardCounter (1)", fmt::format("{} xp", fmt::group_digits(lot.count2)));
 }
 
-Task<> ShopItemsBlockDouble::OnSuccess(std::size_t /*i*/, ShopLot /*lot*/) {
-    shop->OnBuySequenceEnd();
-    return SuccessSequence();
-}
-
 const std::vector<ShopLotDouble>& ShopBlock_PetPack::GetItemsData() const {
     return Inventory::Instance().currentShop.shopPetPack;
 }

@@ -55,7 +55,8 @@ protected:
 
     std::size_t CountLots() const override { return GetItemsData().size(); }
     void SetupItem(ItemPointer& item, std::size_t i, const Action& onBuy) override;
-    Task<> OnSuccess(std::size_t i, ShopLot lot) override;
+    bool ReopensShopEarly() const override { return true; }
+    Task<> OnSuccess(std::size_t /*i*/, ShopLot /*lot*/) override { return SuccessSequence(); }
 };
 
 class ShopBlock_PetPack : public ShopItemsBlockDouble {

@@ -1,3 +1,4 @@
+#include "backend/inventory/inventory_update_task.h"
 #include "core/analytics/analytics_collector.h"
 #include "core/async/awaiters.h"
 #include "core/pool/dynamic_pool.h"
@@ -79,6 +80,8 @@ Task<> InviteTuks_Popup::RewardSequenceRoutine(std::vector<PublicUserInfo> refer
     Invites::Info().prevTier = tierIdx - 1;
     Invites::Info().newReferralsCount = 0;
     ShowTierAhead();
+    // A fetch between the login and the playback has brought the rewards already, which are then counted twice.
+    InventoryUpdateTask::Update(InventoryFlags::spins | InventoryFlags::coins, true, true);
     co_await BringBackNormalContent();
 }
 

@@ -46,9 +46,12 @@ std::string RewardForReturningPlayer_Popup::Description() const {
 
 Task<> RewardForReturningPlayer_Popup::OnCollectClick() {
     if (std::exchange(isCollected, true)) co_return;
+    // The button is the only way out of the popup.
+    auto allowAnotherTry = Finally([this] { isCollected = false; });
     const auto collecting = CollecReturnBackRewards();
     UIManager::Instance().ShowLoading(collecting, kCollectOverlayDelay);
     co_await collecting;
+    allowAnotherTry.Dismiss();
     const auto fetched = inventoryUpdate.updateTask.Result();
 
     // Out of sight at once, but it keeps its turn in the queue while the effects play.
