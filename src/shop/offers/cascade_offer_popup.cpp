@@ -1,8 +1,8 @@
 #include "shop/offers/cascade_offer_popup.h"
 
 #include "backend/request_manager.h"
-#include "core/logging/logger.h"
 #include "core/async/awaiters.h"
+#include "core/logging/logger.h"
 #include "engine/animation/animator.h"
 #include "shop/offers/cascade_offer_item.h"
 #include "shop/offers/special_offer_behaviour.h"
