@@ -18,6 +18,8 @@ namespace event = engine::display_event;
 
 Monkey::Monkey(Session& session, std::uint64_t seed, bool hasFaults)
     : session(session), dice(seed), hasFaults(hasFaults), isNextPlayerNew(seed % 2 == 1) {
+    // The offers note at this level that their set-up was skipped because the player had moved on.
+    session.log.Allow("Wrong screen for special offer");
     if (hasFaults) session.log.AllowLostRequests();
     session.afterFrame = [this] { LookAround(); };
 }
