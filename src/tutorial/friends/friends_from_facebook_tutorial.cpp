@@ -5,6 +5,7 @@
 #include "core/async/button_awiter.h"
 #include "core/logging/logger.h"
 #include "core/state/inventory.h"
+#include "engine/controls/scroll_view.h"
 #include "social/friends/tuks_list_popup.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/hud/menu_item.h"
@@ -68,6 +69,12 @@ Task<> FriendsFromFacebookTutorial::LeadToFriendsItem() {
     screenLock.Release();
 
     const auto button = menu->GetMenuItem(MenuItemType::Tuks)->button;
+    // The highlight is a hole that stays where it is, so no other entry may be dragged under it.
+    const auto list = button->node->GetInParent<engine::ScrollView>();
+    list->SetEnabled(false);
+    const auto releaseList = Finally([list] {
+        if (list) list->SetEnabled(true);
+    });
     const auto area = Node::Create("Highlight rect", button->node);
     area->SetAnchors(Vec2(0), Vec2(1));
     area->SetSizeDelta(friendsRectSizeAdjust);
