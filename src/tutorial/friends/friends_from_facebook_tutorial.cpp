@@ -20,6 +20,22 @@ namespace {
 constexpr auto kFriendsLesson = "Tutorial_InviteFriends";
 constexpr int kFriendsLessonStep = 999;
 
+/// The highlight is a hole that stays where it is and reaches over the entry's edges, into its neighbours.
+Guard LockListExcept(const Ref<Button>& entry) {
+    const auto list = entry->node->GetInParent<engine::ScrollView>();
+    auto others = list->node->GetAllInChildren<Button>();
+    std::erase_if(others, [&](const auto& other) { return other == entry || !other->interactable; });
+    const auto allow = [list, others](bool isAllowed) {
+        if (!list) return;
+        list->SetEnabled(isAllowed);
+        for (const auto& other : others) {
+            if (other) other->interactable = isAllowed;
+        }
+    };
+    allow(false);
+    return Finally([allow] { allow(true); });
+}
+
 }  // namespace
 
 REGISTER_CLASS(FriendsFromFacebookTutorial);
@@ -69,12 +85,7 @@ Task<> FriendsFromFacebookTutorial::LeadToFriendsItem() {
     screenLock.Release();
 
     const auto button = menu->GetMenuItem(MenuItemType::Tuks)->button;
-    // The highlight is a hole that stays where it is, so no other entry may be dragged under it.
-    const auto list = button->node->GetInParent<engine::ScrollView>();
-    list->SetEnabled(false);
-    const auto releaseList = Finally([list] {
-        if (list) list->SetEnabled(true);
-    });
+    const auto others = LockListExcept(button);
     const auto area = Node::Create("Highlight rect", button->node);
     area->SetAnchors(Vec2(0), Vec2(1));
     area->SetSizeDelta(friendsRectSizeAdjust);
