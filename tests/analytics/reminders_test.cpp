@@ -1,15 +1,16 @@
 #include "analytics/notifications/event_local_push_notification.h"
+#include "analytics/notifications/local_push_service.h"
 #include "analytics/notifications/pet_local_push_notification.h"
 #include "analytics/notifications/reward_for_return_notification.h"
 #include "backend/hooks.h"
 #include "backend/login/auth_data.h"
 #include "backend/records/events.h"
 #include "backend/request_manager.h"
-#include "backend/state/pet_model.h"
 #include "core/state/game_params.h"
 #include "core/state/inventory.h"
 #include "slots/events/game_event_settings.h"
 #include "tests/support/phone_test.h"
+#include "backend/state/pet_model.h"
 
 namespace Scripts {
 namespace {
@@ -27,6 +28,7 @@ protected:
     }
 
     void EnterGame() {
+        LocalPushService::Instance();
         Instantiate(LoadTemplate("analytics/LocalNotifications"));
         RunSeconds(3);
         now = Inventory::GetCurrentTime();

@@ -6,7 +6,7 @@
 namespace Scripts {
 
 /// Schedules and cancels the game's reminders. Until it has started it does nothing.
-class LocalPushService : public Singleton<LocalPushService> {
+class LocalPushService : public Singleton<LocalPushService, DontDestroyOnLoad> {
 public:
     void SendNotification(const std::string& title, const std::string& message, int timeDelay,
                           LocalNotificationType type);

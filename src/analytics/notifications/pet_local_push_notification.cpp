@@ -1,11 +1,21 @@
 #include "analytics/notifications/pet_local_push_notification.h"
 
 #include "backend/hooks.h"
-#include "backend/state/pet_model.h"
 #include "core/logging/logger.h"
 #include "core/state/inventory.h"
+#include "village/pets/pet_roster.h"
+#include "village/pets/table_pets.h"
 
 namespace Scripts {
+namespace {
+
+/// At a login the pets can arrive before their table has loaded.
+std::string NameInReminder(const PetState& pet) {
+    const auto& table = *PetRoster::PetsTable;
+    return table ? table->At(pet.id).name : "Your pet";
+}
+
+}  // namespace
 
 REGISTER_CLASS(PetLocalPushNotification);
 
@@ -26,20 +36,17 @@ void PetLocalPushNotification::OnApplicationPause(bool isPaused) {
 }
 
 void PetLocalPushNotification::Schedule() {
-    constexpr std::int64_t kSecondsBetweenSnacks = 86400;
     Logger::Log("Refresh PetLocalPushNotification");
     CancelAll();
-    const auto& pets = *PetModel::Pets;
-    const auto selected = std::ranges::find(pets, *PetModel::SelectedPet, &PetState::id);
-    if (selected == pets.end()) return;
+    const auto pet = PetRoster::GetSelectedPet();
+    if (!pet) return;
 
-    const auto& pet = **selected;
     const auto now = Inventory::GetCurrentTime();
-    if (now < pet.wellFedTime) {
+    if (now < pet->wellFedTime) {
         const auto& text = Random::Value() > 0.5f ? timerEndText1 : timerEndText2;
-        Send(header, fmt::format(fmt::runtime(text), (*GetPetName)(pet)), pet.wellFedTime - now);
+        Send(header, fmt::format(fmt::runtime(text), NameInReminder(*pet)), pet->wellFedTime - now);
     }
-    const auto nextSnack = Inventory::Instance().PetsLastDailyFeedTs.Value() + kSecondsBetweenSnacks;
+    const auto nextSnack = PetRoster::FreeFoodTime();
     if (now < nextSnack) Send(header, dailyFoodText, nextSnack - now);
 }
 

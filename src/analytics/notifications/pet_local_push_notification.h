@@ -4,8 +4,6 @@
 
 namespace Scripts {
 
-struct PetState;
-
 /// Tells when the active pet falls asleep and when its daily snack is ready, once pets have been introduced.
 class PetLocalPushNotification : public Reminder {
 public:
@@ -19,8 +17,6 @@ public:
     FIELDS(header, timerEndText1, timerEndText2, dailyFoodText)
 
     static inline PerRun<Ref<PetLocalPushNotification>> Instance;
-    /// The name that the player knows a pet by. Whoever keeps the pets' table sets this.
-    static inline PerRun<Hook<std::string(const PetState&)>> GetPetName;
 
     /// Replaces the reminders at once, after the pets' values have changed.
     static void RefreshInstant();

@@ -13,6 +13,14 @@
 namespace platform {
 namespace {
 
+/// The user's own list, and this machine: a proxy could not reach the built-in server, and would see its tokens.
+std::string HostsWithoutProxy() {
+    const char* listed = std::getenv("no_proxy");
+    if (!listed) listed = std::getenv("NO_PROXY");
+    const std::string hosts = listed ? listed : "";
+    return hosts == "*" ? hosts : "localhost,127.0.0.1,::1," + hosts;
+}
+
 /// One transfer in curl's hands. It stays at one address, since curl points into it.
 class CurlJob {
 public:
@@ -83,8 +91,7 @@ private:
         Set(CURLOPT_URL, request.url.c_str());
         // Addresses come from the server too, and must not reach local files or other protocols.
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        // A proxy named in the environment cannot reach a server on this machine.
-        if (!std::getenv("no_proxy") && !std::getenv("NO_PROXY")) Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, static_cast<long>(request.redirectLimit));
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));

@@ -1,6 +1,5 @@
 #include "village/pets/pets_widget.h"
 
-#include "analytics/notifications/pet_local_push_notification.h"
 #include "backend/hooks.h"
 #include "core/assets/asset_manager.h"
 #include "core/logging/logger.h"
@@ -49,7 +48,6 @@ void Pets_Widget::PrepareClouds() {
 
 Task<> Pets_Widget::LoadPetsTable() {
     *PetsTable = co_await AssetManager::Instance().LoadAssetTask<TablePets>(petsTable, "Pets");
-    PetLocalPushNotification::GetPetName->Set(this, [](const PetState& pet) { return (*PetsTable)->At(pet.id).name; });
 }
 
 Task<> Pets_Widget::Initialize() {
