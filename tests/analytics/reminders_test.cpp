@@ -6,11 +6,11 @@
 #include "backend/login/auth_data.h"
 #include "backend/records/events.h"
 #include "backend/request_manager.h"
+#include "backend/state/pet_model.h"
 #include "core/state/game_params.h"
 #include "core/state/inventory.h"
 #include "slots/events/game_event_settings.h"
 #include "tests/support/phone_test.h"
-#include "backend/state/pet_model.h"
 
 namespace Scripts {
 namespace {

@@ -1,6 +1,7 @@
 #include "app/desktop/desktop_game.h"
 
 #include <random>
+#include <regex>
 
 #include <fmt/format.h>
 
@@ -27,7 +28,9 @@ struct BuiltInServer {
 
 void PrintComplaint(const engine::LogMessage& message) {
     if (message.type == engine::LogType::Log) return;
-    fmt::print(stderr, "{}: {}\n", engine::EnumName(message.type), message.text);
+    // The caller's tag comes coloured, for a console that reads markup.
+    static const std::regex kMarkup("</?(b|color(=#[0-9A-F]{6})?)>");
+    fmt::print(stderr, "{}: {}\n", engine::EnumName(message.type), std::regex_replace(message.text, kMarkup, ""));
 }
 
 std::unique_ptr<engine::Display> OpenGameWindow(std::optional<engine::Vec2> size) {
