@@ -29,6 +29,8 @@ Task<> Raid_Widget::ShowResult(RaidPayload raid) {
     co_await ButtonAwiter(resultOkButton);
     After({effect}, std::max(0.0f, static_cast<float>(effectEnd - Time::Now())), [effect] { effect->Stop(); });
     After({effect}, raidResultFXDuration, [effect] { Destroy(effect->node); });
+    // After a quick tap the banner is still springing in, and that would outlast its exit.
+    KillTweens(perfectRaid);
     const auto banner = isPerfect ? perfectRaidDisappear.Scale(perfectRaid, 0) : Tween();
     co_await resutDisappearTransition.SlideY(resultRoot, resultHidedPosition);
     co_await banner;
