@@ -124,6 +124,10 @@ TEST_F(DrawingTest, RowsShareDrawCallsUntilOneCoversAnother) {
 
     Spawn("{ rect: { size: 400 }, Image: { sprite: kit/panel } }", canvas);
     EXPECT_EQ(DrawScene().Batches().size(), 3u);
+
+    // A row that the panel does not touch joins the first two calls, not the panel's.
+    Spawn("{ rect: { at: [0, 850], size: [600, 100] }, Image: { sprite: kit/pill }, Label: { text: Last } }", canvas);
+    EXPECT_EQ(DrawScene().Batches().size(), 3u);
 }
 
 }  // namespace

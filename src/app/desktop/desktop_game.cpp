@@ -1,5 +1,7 @@
 #include "app/desktop/desktop_game.h"
 
+#include <malloc.h>
+
 #include <random>
 #include <regex>
 
@@ -18,6 +20,7 @@ namespace Scripts {
 namespace {
 
 constexpr int kWorkerThreads = 2;
+constexpr int kSmallestMappedBlock = 1 << 20;
 
 struct BuiltInServer {
     explicit BuiltInServer(const std::filesystem::path& database) : game({.database = database}) {}
@@ -55,6 +58,8 @@ void RunFrames(Application& application, engine::Clock& clock) {
 }  // namespace
 
 void PlayOnDesktop(const DesktopSettings& settings) {
+    // Left to itself, the allocator keeps every freed atlas page in the heap of the thread that decoded it.
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
     const auto printing = engine::Log::Listen(PrintComplaint);
     const platform::DataFolder folder(settings.dataFolder);
     const auto display = OpenGameWindow(settings.windowSize);

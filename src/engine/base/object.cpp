@@ -1,7 +1,6 @@
 #include "engine/base/object.h"
 
 #include <boost/core/demangle.hpp>
-#include <typeindex>
 #include <unordered_map>
 
 #include "engine/tasks/task.h"
@@ -24,8 +23,8 @@ void Object::Expire() {
 }
 
 const std::string& ClassNameOf(const std::type_info& type) {
-    static std::unordered_map<std::type_index, std::string> names;
-    auto& name = names[type];
+    static std::unordered_map<const std::type_info*, std::string> names;
+    auto& name = names[&type];
     if (name.empty()) {
         name = boost::core::demangle(type.name());
         const auto scope = name.rfind("::", name.find('<'));

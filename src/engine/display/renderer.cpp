@@ -28,7 +28,8 @@ void GenerateMipmaps(SDL_Texture& texture) {
     if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipSharpening);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Blending two levels would double the texture reads, which are most of a frame without a graphics card.
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     generate(GL_TEXTURE_2D);
     SDL_GL_UnbindTexture(&texture);
 }

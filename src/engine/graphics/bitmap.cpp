@@ -58,9 +58,11 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    const auto loaded = LoadPngOrJpeg(bytes);
-    if (!loaded || std::max(loaded->w, loaded->h) > kLargestDecodedSide) return std::nullopt;
-    const SdlHandle<SDL_Surface> straight(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    auto straight = LoadPngOrJpeg(bytes);
+    if (!straight || std::max(straight->w, straight->h) > kLargestDecodedSide) return std::nullopt;
+    if (straight->format->format != SDL_PIXELFORMAT_RGBA32) {
+        straight.reset(SDL_ConvertSurfaceFormat(straight.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!straight) return std::nullopt;
 
     // SDL premultiplies only ARGB, but treats the three colours alike, and the alpha is in the same byte.

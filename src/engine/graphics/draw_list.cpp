@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// Room for a usual batch from the start spares it a dozen reallocations in every frame.
+constexpr std::size_t kUsualQuadsInBatch = 32;
+
 Rect BoxAroundVertices(std::span<const Vertex> vertices) {
     Vec2 low = vertices.front().position;
     Vec2 high = low;
@@ -33,7 +36,7 @@ void DrawList::AddPolygon(const std::shared_ptr<Texture>& texture, std::span<con
     const int first = static_cast<int>(shape.vertices.size());
     shape.vertices.insert(shape.vertices.end(), corners.begin(), corners.end());
     for (int corner = 2; corner < std::ssize(corners); ++corner) {
-        shape.indices.insert(shape.indices.end(), {first, first + corner - 1, first + corner});
+        for (const int index : {first, first + corner - 1, first + corner}) shape.indices.push_back(index);
     }
 }
 
@@ -51,11 +54,22 @@ void DrawList::EndShape() {
 }
 
 DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, const Rect& box) {
-    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        if (batch->texture == texture) return *batch;
-        if (std::ranges::any_of(batch->covered, [&](const Rect& other) { return Overlap(other, box); })) break;
+    // The earlier a shape is drawn, the more batches are left for the shapes on top of it to join.
+    const auto first = std::ranges::find(batches, texture, &Batch::texture);
+    const auto overlaps = [&](const Rect& other) { return Overlap(other, box); };
+    Batch* earliest = nullptr;
+    for (auto batch = batches.end(); batch != first;) {
+        --batch;
+        if (batch->texture == texture) earliest = &*batch;
+        if (batch == first || std::ranges::any_of(batch->covered, overlaps)) break;
     }
-    return batches.emplace_back(Batch{.texture = texture});
+    if (earliest) return *earliest;
+
+    Batch& added = batches.emplace_back(Batch{.texture = texture});
+    added.vertices.reserve(4 * kUsualQuadsInBatch);
+    added.indices.reserve(6 * kUsualQuadsInBatch);
+    added.covered.reserve(kUsualQuadsInBatch);
+    return added;
 }
 
 }  // namespace engine

@@ -38,28 +38,42 @@ void Painter::Draw(const Sprite& sprite, Polygon polygon, const Brush& brush) {
 }
 
 void Painter::Project(Polygon& polygon) const {
-    for (Corner& corner : polygon.corners) corner.position = localToScreen * corner.position;
+    const Vec2 clipMax = clip.Max();
+    bool isInside = true;
+    for (Corner& corner : polygon.corners) {
+        const Vec4 point = localToScreen * corner.position;
+        corner.position = point;
+        isInside = isInside && point.z >= view.nearClip && point.z <= view.farClip && point.x >= clip.min.x * point.w &&
+                   point.x <= clipMax.x * point.w && point.y >= clip.min.y * point.w && point.y <= clipMax.y * point.w;
+    }
+    if (isInside) return;
+
     polygon.Cut([this](const Vec4& point) { return point.z - view.nearClip; });
     polygon.Cut([this](const Vec4& point) { return view.farClip - point.z; });
     polygon.Cut([this](const Vec4& point) { return point.x - clip.min.x * point.w; });
-    polygon.Cut([this](const Vec4& point) { return clip.Max().x * point.w - point.x; });
+    polygon.Cut([&](const Vec4& point) { return clipMax.x * point.w - point.x; });
     polygon.Cut([this](const Vec4& point) { return point.y - clip.min.y * point.w; });
-    polygon.Cut([this](const Vec4& point) { return clip.Max().y * point.w - point.y; });
+    polygon.Cut([&](const Vec4& point) { return clipMax.y * point.w - point.y; });
 }
 
 void Painter::Emit(const Polygon& polygon, const Color& color, const Layer& layer) {
     const Vec2 texelOrigin(layer.area.x, layer.area.y + layer.area.height);
     const Vec2 texelSpan(layer.area.width, -layer.area.height);
-    boost::container::static_vector<Vertex, Polygon::kMostCorners> vertices;
-    for (const auto& [position, uv, tint] : polygon.corners) {
+    const auto shade = [&](const Vec4& tint) {
         const float alpha = std::min(color.a * tint.a, 1.0f) * opacity;
         const float light = alpha * layer.light;
-        vertices.push_back({
-            .position = Vec2(position) / position.w,
-            .texel = texelOrigin + uv * texelSpan,
-            .color = Pixel::From(color.r * tint.r * light, color.g * tint.g * light, color.b * tint.b * light,
-                                 alpha * layer.cover),
-        });
+        return Pixel::From(color.r * tint.r * light, color.g * tint.g * light, color.b * tint.b * light,
+                           alpha * layer.cover);
+    };
+    // Most polygons are of one colour.
+    const Vec4 firstTint = polygon.corners.front().tint;
+    const Pixel firstColor = shade(firstTint);
+
+    boost::container::static_vector<Vertex, Polygon::kMostCorners> vertices;
+    for (const auto& [position, uv, tint] : polygon.corners) {
+        vertices.push_back({.position = Vec2(position) / position.w,
+                            .texel = texelOrigin + uv * texelSpan,
+                            .color = tint == firstTint ? firstColor : shade(tint)});
     }
     list.AddPolygon(layer.texture, {vertices.data(), vertices.size()});
 }

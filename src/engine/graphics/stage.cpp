@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <tuple>
+#include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -16,23 +19,49 @@
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kUsualDrawableCount = 512;
+
+enum class StageRole { None, Drawable, Canvas, CanvasGroup, Mask, SortingGroup };
+
+StageRole FindStageRole(const Component& component) {
+    if (dynamic_cast<const Drawable*>(&component)) return StageRole::Drawable;
+    if (dynamic_cast<const Canvas*>(&component)) return StageRole::Canvas;
+    if (dynamic_cast<const CanvasGroup*>(&component)) return StageRole::CanvasGroup;
+    if (dynamic_cast<const Mask*>(&component)) return StageRole::Mask;
+    return dynamic_cast<const SortingGroup*>(&component) ? StageRole::SortingGroup : StageRole::None;
+}
+
+// A cast that fails is slow, and every component is looked at in every frame, so each class is asked once.
+StageRole StageRoleOf(const Component& component) {
+    static boost::unordered_flat_map<const std::type_info*, StageRole> roles;
+    const auto [entry, isNew] = roles.try_emplace(&typeid(component));
+    if (isNew) entry->second = FindStageRole(component);
+    return entry->second;
+}
+
+}  // namespace
 
 REGISTER_CLASS(Mask);
 REGISTER_CLASS(SortingGroup);
 
-Stage::Stage() { Visit(World::Current().Root(), {}); }
+Stage::Stage() {
+    entries.reserve(kUsualDrawableCount);
+    Visit(World::Current().Root(), {});
+}
 
 void Stage::Visit(const Node& node, Context context) {
     for (const auto& component : node.Components()) {
         if (component->IsEnabled()) {
             Inherit(*component, context);
-        } else if (dynamic_cast<Canvas*>(component.get())) {
+        } else if (StageRoleOf(*component) == StageRole::Canvas) {
             return;
         }
     }
     for (const auto& component : node.Components()) {
-        const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-        if (!drawable || !drawable->IsEnabled()) continue;
+        if (!component->IsEnabled() || StageRoleOf(*component) != StageRole::Drawable) continue;
+        const auto* drawable = static_cast<const Drawable*>(component.get());
         Context& own = entries.emplace_back(drawable, context).context;
         if (!own.unit) own.unit = Unit{drawable->sortingOrder, &node, unitCount++};
         if (!drawable->maskable) own.mask = kNoMask;
@@ -43,16 +72,18 @@ void Stage::Visit(const Node& node, Context context) {
 }
 
 void Stage::Inherit(Component& component, Context& context) {
-    if (auto* canvas = dynamic_cast<Canvas*>(&component)) {
-        EnterCanvas(*canvas, context);
-    } else if (const auto* group = dynamic_cast<CanvasGroup*>(&component)) {
-        context.opacity *= Clamp01(group->alpha);
-        context.blocksRaycasts &= group->blocksRaycasts;
-    } else if (dynamic_cast<Mask*>(&component)) {
+    const StageRole role = StageRoleOf(component);
+    if (role == StageRole::Canvas) {
+        EnterCanvas(static_cast<Canvas&>(component), context);
+    } else if (role == StageRole::CanvasGroup) {
+        const auto& group = static_cast<CanvasGroup&>(component);
+        context.opacity *= Clamp01(group.alpha);
+        context.blocksRaycasts &= group.blocksRaycasts;
+    } else if (role == StageRole::Mask) {
         masks.push_back({component.node.Get(), context.mask});
         context.mask = static_cast<int>(masks.size()) - 1;
-    } else if (const auto* sorting = dynamic_cast<SortingGroup*>(&component); sorting && !context.unit) {
-        context.unit = Unit{sorting->sortingOrder, component.node.Get(), unitCount++};
+    } else if (role == StageRole::SortingGroup && !context.unit) {
+        context.unit = Unit{static_cast<SortingGroup&>(component).sortingOrder, component.node.Get(), unitCount++};
     }
 }
 
@@ -71,6 +102,7 @@ std::vector<Stage::Item> Stage::SeenBy(const Camera* camera) const {
     const View view = camera ? camera->GetView() : View();
     using SortKey = std::tuple<int, float, int, int>;
     std::vector<std::pair<SortKey, const Entry*>> seen;
+    seen.reserve(entries.size());
     for (const Entry& entry : entries) {
         const auto& [drawable, context] = entry;
         const bool isSeen = context.canvas ? context.canvasCamera == camera

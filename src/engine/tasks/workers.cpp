@@ -58,7 +58,8 @@ void QueueJob(std::function<void()> job, std::function<void(std::exception_ptr)>
     auto& pool = *workerPool;
     WorkerJob entry{std::move(job), std::move(done)};
     if (pool.threads.empty()) {
-        entry.Execute();
+        // Waiting keeps the run repeatable, and the thread keeps the job out of the main thread's processor time.
+        std::thread([&entry] { entry.Execute(); }).join();
         pool.finished.push_back(std::move(entry));
         return;
     }

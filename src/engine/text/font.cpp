@@ -28,14 +28,17 @@ std::uint8_t CoverageAt(const SDL_Surface& surface, int x, int y) {
 }
 
 PixelRect InkedArea(const SDL_Surface& surface) {
-    SDL_Rect area{};
+    glm::ivec2 first(surface.w, surface.h);
+    glm::ivec2 last(-1);
     for (int y = 0; y < surface.h; ++y) {
         for (int x = 0; x < surface.w; ++x) {
-            const SDL_Rect pixel{x, y, 1, 1};
-            if (CoverageAt(surface, x, y) != 0) SDL_UnionRect(&area, &pixel, &area);
+            if (CoverageAt(surface, x, y) == 0) continue;
+            first = glm::min(first, {x, y});
+            last = glm::max(last, {x, y});
         }
     }
-    return {area.x, area.y, area.w, area.h};
+    if (last.x < 0) return {};
+    return {first.x, first.y, last.x - first.x + 1, last.y - first.y + 1};
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include <memory>
 #include <tuple>
-#include <unordered_map>
 
-#include <boost/container_hash/hash.hpp>
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "engine/graphics/sprite.h"
 #include "engine/text/font.h"
@@ -34,7 +33,7 @@ private:
     PixelRect Reserve(int width, int height);
     void BeginPage();
 
-    std::unordered_map<Key, Glyph, boost::hash<Key>> glyphs;
+    boost::unordered_flat_map<Key, Glyph> glyphs;
     std::shared_ptr<Bitmap> page;
     std::shared_ptr<Texture> texture;
     /// The row being filled; its width is what is taken.
