@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 
 #include "core/logging/log_handler.h"
@@ -18,6 +20,8 @@ namespace {
 
 /// By then the pools and caches have filled, so later growth is a leak.
 constexpr int kWarmUpSpins = 200;
+/// Frames that take longer are listed, as a lead for the profiler.
+constexpr double kSlowFrameMilliseconds = 8;
 constexpr double kMegabyte = 1024 * 1024;
 
 double ResidentBytes() {
@@ -64,7 +68,7 @@ private:
 /// Does the drawing work of a window, short of rasterising, after each of a session's frames, and keeps the figures.
 class FrameMeter {
 public:
-    explicit FrameMeter(Session& session) : session(session) {
+    explicit FrameMeter(const Play& play) : play(play), session(play.session) {
         // A window would have drawn the first picture, and set its type, behind the loading screen.
         engine::DrawScene();
         session.gameTime.Take();
@@ -76,13 +80,19 @@ public:
         mostDrawCalls = std::max(mostDrawCalls, engine::DrawScene().Batches().size());
         drawing.Release();
         // Here the server answers inside the game's frame; a real one would not.
-        logic.Add(1000 * (session.gameTime.Take() - session.network.serverTime.Take()));
+        const double milliseconds = 1000 * (session.gameTime.Take() - session.network.serverTime.Take());
+        logic.Add(milliseconds);
+        if (milliseconds > kSlowFrameMilliseconds) {
+            fmt::print("{:.1f} ms at {:.0f} s, in `{}`\n", milliseconds, session.clock.Steady(),
+                       play.Trail().back().text);
+        }
     }
 
     FrameTimes logic;
     std::size_t mostDrawCalls = 0;
 
 private:
+    const Play& play;
     Session& session;
 };
 
@@ -103,7 +113,7 @@ struct BenchCommand {
     void Measure(Play& play) const {
         auto& session = play.session;
         const auto round = ReadStatements(scripts / "bench_round.play");
-        FrameMeter meter(session);
+        FrameMeter meter(play);
         session.afterFrame = [&meter] { meter.AfterFrame(); };
         const auto metering = engine::Finally([&session] { session.afterFrame = nullptr; });
 
@@ -111,15 +121,18 @@ struct BenchCommand {
         const engine::SystemClock wall;
         const double wallStart = wall.Steady();
         double warmBytes = 0;
+        session.network.sent.clear();
+        std::map<std::string, int> requests;
         for (int spin = 1; spin <= spins; ++spin) {
             play.Run(round);
             session.log.messages.clear();
-            session.network.sent.clear();
+            for (const auto& request : std::exchange(session.network.sent, {})) ++requests[request.operation];
             if (spin == std::min(kWarmUpSpins, spins)) warmBytes = ResidentBytesWithoutLog();
         }
 
         const double speed = (session.clock.Steady() - gameStart) / (wall.Steady() - wallStart);
         const double bytes = ResidentBytes();
+        fmt::print("requests: {}\n", requests);
         fmt::print(R"({{"logic_ms_p99":{:.2f},"logic_ms_max":{:.2f},"draw_calls_max":{},"rss_mb":{:.1f},)"
                    R"("rss_growth_pct":{:.1f},"times_real_time":{:.1f}}})"
                    "\n",

@@ -57,9 +57,11 @@ private:
 
     void ShakeHands(Connection& connection, platform::WebSocket& socket) {
         const auto handshake = ToServerRequest({.url = socket.Url(), .headers = socket.RequestHeaders()});
+        auto measuring = network.serverTime.Measure();
         connection.subscription = network.server.Subscribe(handshake, [this, &connection](std::string text) {
             connection.pushes.push_back({network.clock.Steady() + network.latency, std::move(text)});
         });
+        measuring.Release();
         network.Trace("socket", handshake.target, "", connection.subscription.status);
         connection.subscription.Accepted() ? socket.ReportOpen() : socket.ReportRefused(connection.subscription.status);
     }

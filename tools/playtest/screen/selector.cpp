@@ -1,7 +1,6 @@
 #include "tools/playtest/screen/selector.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/scene/scene.h"
@@ -56,19 +55,22 @@ bool Selector::Segment::Matches(const Node& node) const {
 std::vector<Ref<Node>> Selector::Find(bool includeInactive) const {
     std::vector<Ref<Node>> found;
     for (const auto& segment : segments) {
-        std::unordered_set<const Node*> scopes;
-        for (const auto& node : std::exchange(found, {})) scopes.insert(node.Get());
+        const bool isOutermost = &segment == &segments.front();
+        if (!isOutermost && found.empty()) break;
+        std::vector<const Node*> scopes;
+        for (const auto& node : std::exchange(found, {})) scopes.push_back(node.Get());
+        std::ranges::sort(scopes);
 
         const auto visit = [&](const auto& self, const Node& parent, bool isInScope) -> void {
             for (const auto& node : parent.ChildList()) {
                 if (!includeInactive && !node->IsActive()) continue;
-                const bool isScope = scopes.contains(node.get());
+                const bool isScope = std::ranges::binary_search(scopes, node.get());
                 // A text may be the scope's own, but a name always means something below it.
                 if ((isInScope || (isScope && segment.isText)) && segment.Matches(*node)) found.emplace_back(node);
                 self(self, *node, isInScope || isScope);
             }
         };
-        visit(visit, engine::SceneRoot(), &segment == &segments.front());
+        visit(visit, engine::SceneRoot(), isOutermost);
 
         if (!segment.index) continue;
         found = *segment.index < found.size() ? std::vector{found[*segment.index]} : std::vector<Ref<Node>>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "tools/playtest/script/arguments.h"
@@ -10,6 +11,10 @@ namespace playtest {
 struct Verdict {
     bool holds = false;
     std::string finding;
+    /// Takes the place of a finding that is dear to work out, since a wait discards all but its last.
+    std::function<std::string()> investigate;
+
+    std::string Explain() const { return investigate ? investigate() : finding; }
 };
 
 /// Takes the remaining words. Numbers joined by + - * / are worked out; anything else stays as it is written.

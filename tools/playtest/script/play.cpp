@@ -77,7 +77,7 @@ void Play::Await(Arguments condition, double defaultLimit) {
     const auto text = condition.Rest();
     Verdict verdict;
     if (!session.RunUntil([&] { return (verdict = Test(text)).holds; }, limit)) {
-        Fail("after {} s, {}", limit, verdict.finding);
+        Fail("after {} s, {}", limit, verdict.Explain());
     }
 }
 
@@ -85,7 +85,7 @@ void Play::ExpectThroughout(const std::string& condition, double seconds) {
     const double start = session.clock.Steady();
     Verdict verdict;
     if (session.RunUntil([&] { return !(verdict = Test(condition)).holds; }, seconds)) {
-        Fail("after {:.2f} s, {}", session.clock.Steady() - start, verdict.finding);
+        Fail("after {:.2f} s, {}", session.clock.Steady() - start, verdict.Explain());
     }
 }
 

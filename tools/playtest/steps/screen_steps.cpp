@@ -76,19 +76,23 @@ const Steps kScreenSteps = {
      }},
 };
 
+Verdict AbsenceOf(const Selector& selector) {
+    return {.investigate = [selector] { return selector.ExplainAbsence(); }};
+}
+
 const Conditions kScreenConditions = {
     {"visible",
      [](Play& play, Arguments& arguments) {
          const auto selector = TakeSelector(play, arguments);
          const auto nodes = selector.FindVisible();
-         if (nodes.empty()) return Verdict{false, selector.ExplainAbsence()};
+         if (nodes.empty()) return AbsenceOf(selector);
          return Verdict{true, nodes.front()->Path() + " is visible"};
      }},
     {"active",
      [](Play& play, Arguments& arguments) {
          const auto selector = TakeSelector(play, arguments);
          const auto nodes = selector.FindActive();
-         if (nodes.empty()) return Verdict{false, selector.ExplainAbsence()};
+         if (nodes.empty()) return AbsenceOf(selector);
          return Verdict{true, nodes.front()->Path() + " is active"};
      }},
     {"tappable",

@@ -45,7 +45,7 @@ std::string FindDisagreement(Session& session) {
     };
     for (const auto& condition : shown) {
         const auto verdict = Play(session, {}).Test(condition);
-        if (!verdict.holds) return fmt::format("'{}' does not hold: {}", condition, verdict.finding);
+        if (!verdict.holds) return fmt::format("'{}' does not hold: {}", condition, verdict.Explain());
     }
     return {};
 }
