@@ -38,9 +38,15 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::DestroyInstance() {
-    const auto leaving = std::exchange(*instance, nullptr);
+    const auto leaving = *instance;
     if (!leaving) return;
-    // The widgets stay in view until the scene changes, and must not be used without their manager.
+    // The widgets stay in view until the scene changes, and must neither go on nor be used without their manager.
+    if (const auto root = leaving->RootCanvasTransform) {
+        for (const auto& component : root->GetAllInChildren<Component>(true)) {
+            if (component) component->CancelTasks();
+        }
+    }
+    *instance = nullptr;
     if (leaving->screenBlockerCanvas) leaving->LockScreen();
     engine::Input::PointerCancel();
     if (leaving->popupCanvas) engine::Destroy(leaving->popupCanvas->node);
