@@ -1,3 +1,4 @@
+#include "backend/hooks.h"
 #include "combat/attack/attack_widget.h"
 #include "combat/raid/raid_widget.h"
 #include "core/analytics/current_level_data.h"
@@ -87,6 +88,9 @@ Task<> SlotMachine_Widget::WinShields(std::int64_t shields) {
     auto shown = PresentOutcome(UIWidget::ShieldWin_Widget);
     co_await UIManager::GetWidget<ShieldWin_Widget>(UIWidget::ShieldWin_Widget)->Process(shields);
     shown.Release();
+    // A pushed message may have shown the won shields before they landed, and each landing adds one more.
+    co_await Fetched(InventoryFlags::shields).ApplyToInventory();
+    BackendHooks::Get().ShowShields(Inventory::Instance().Shields);
     if (isAutoSpin) {
         cancelApplyInventory = true;
         // Autospin does not wait for the "+N" label, but its next spin must start from the true balance.
