@@ -11,8 +11,20 @@
 #include "ui/motion/character_animation.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/toolkit.h"
+#include "village/village_hud.h"
 
 namespace Scripts {
+namespace {
+
+bool IsAscensionOnStage() {
+    const auto screen = UIManager::Instance().currentScreen;
+    // The gift lands in the new village, which has no toolbar until then.
+    const bool isGiftLanding = screen == UIScreen::Village && !VillageHud::Toolbar()->node->IsActive();
+    return UIHooks::Get().IsVillageComplete() || screen == UIScreen::VillageResult || screen == UIScreen::VillagesMap ||
+           isGiftLanding;
+}
+
+}  // namespace
 
 Task<> TutorialBehaviour::TaskToRun() {
     if (IsFinished(key)) return {};
@@ -54,11 +66,8 @@ Guard TutorialBehaviour::LockSwipe() {
 Task<> TutorialBehaviour::UntilPlayerIsFree() {
     const auto machine = SlotMachine_Widget::Find();
     if (machine->IsAutoSpin()) machine->StopAutoSpin();
-    co_await WaitUntil([machine] {
-        const auto& screens = UIManager::Instance();
-        return !machine->IsSpinning() && !screens.hasTransition && !UIHooks::Get().IsVillageComplete() &&
-               screens.currentScreen != UIScreen::VillageResult && screens.currentScreen != UIScreen::VillagesMap;
-    });
+    co_await WaitUntil(
+        [machine] { return !machine->IsSpinning() && !UIManager::Instance().hasTransition && !IsAscensionOnStage(); });
 }
 
 Task<> TutorialBehaviour::RunFingerBlink(Vec2 pos, Vec2 offset, float rotation, bool inPopupCanvas, bool useXUI) {

@@ -1,5 +1,6 @@
 #include "village/village_hud.h"
 
+#include "core/state/user.h"
 #include "shop/offers/instant_offer_popups.h"
 #include "village/build_menu/build_menu_widget.h"
 #include "village/map/villages_map_widget.h"
@@ -32,6 +33,8 @@ Task<> InsistOnScreen(UIScreen screen, std::function<void()> onComplete) {
 }
 
 void OfferCoins() {
+    // A login that starts the first-play tutorial over resets the coins, and would take bought ones too.
+    if (!User::IsFinishedMandatoryTutorial()) return;
     if (const auto offer = InstantOfferCoins_Popup::Initialize()) offer->Show();
 }
 

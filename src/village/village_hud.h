@@ -28,7 +28,7 @@ Guard LockScreen();
 /// Asks again until the player is there, since a switch is refused while the reels turn or rewards fly.
 Task<> InsistOnScreen(UIScreen screen, std::function<void()> onComplete = {});
 
-/// Opens the offer of coins, unless it is open.
+/// Opens the offer of coins, unless it is open or the first-play tutorial is unfinished.
 void OfferCoins();
 
 }  // namespace VillageHud
