@@ -7,6 +7,7 @@
 #include "engine/text/rich_text.h"
 #include "tests/support/engine_test.h"
 #include "ui/controls/player_picture.h"
+#include "ui/controls/first_name.h"
 
 namespace Scripts {
 namespace {
@@ -15,7 +16,7 @@ using CombatTest = EngineTest;
 
 TEST(CombatTextTest, ANameCannotBringTagsOrPlaceholdersOfItsOwn) {
     for (const std::string name : {"<size=900>Eve", "{stolen}", "</color><sprite=0>", "{{username}"}) {
-        const CombatText::Values values{{"username", CombatText::Colored({}, CombatText::FirstName(name + " Smith"))},
+        const CombatText::Values values{{"username", CombatText::Colored({}, FirstName(name + " Smith"))},
                                         {"stolen", "5"}};
         EXPECT_EQ(PlainText(CombatText::Fill("{username} took {stolen} {other} {", values)),
                   name + " took 5 {other} {");

@@ -52,9 +52,16 @@ Task<> SendAutorizeRequest(Ref<SceneAuthorize> scene) {
     Logger::Log("SceneAuthorize - Authorized!");
 }
 
+/// A relogin that cuts this short leaves the token for the next login.
 Task<> ProcessDeepLink() {
-    if (!deepLinkToken->empty()) RequestManager::Instance().ApplyDeepLinkToken(std::exchange(*deepLinkToken, {}));
-    return {};
+    const auto token = *deepLinkToken;
+    if (token.empty()) co_return;
+    try {
+        co_await RequestManager::Instance().ApplyDeepLinkToken(token);
+    } catch (const std::exception& error) {
+        Logger::LogError(error.what());
+    }
+    if (*deepLinkToken == token) deepLinkToken->clear();
 }
 
 void ListenToNotices() {
@@ -149,9 +156,15 @@ void SendAnalyticsFirstInstallEvent() {
 }
 
 Task<> EnterGame() {
-    co_await RunStep("ProcessDeepLink", ProcessDeepLink);
+    Task<> invite;
+    co_await RunStep("ProcessDeepLink", [&invite] {
+        invite = ProcessDeepLink();
+        return Task<>();
+    });
     co_await RunStep("LoadGameParams", LoadGameParams);
     co_await RunStep("TryResetSandbox", TryResetSandbox);
+    // Its lost-connection question would go down with the login scene, unanswered.
+    co_await invite;
     co_await RunStep("LoadAndPrepareGameScene", LoadAndPrepareGameScene);
     co_await RunStep("InitSoundsAndMusic", InitSoundsAndMusic);
     Game::GameLoaded();

@@ -9,7 +9,7 @@ class SceneAuthorize;
 /// The one road from a chosen login to a playable game. It outlives the login scene, and a relogin cancels it.
 namespace AuthorizationChain {
 
-/// The token of a received invite link, until a login has sent it.
+/// The token of a received invite link, until the server has answered it.
 inline PerRun<std::string> deepLinkToken;
 
 /// Does nothing while a chain runs. When the login fails, the scene's buttons come back.

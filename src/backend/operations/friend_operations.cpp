@@ -21,7 +21,12 @@ Task<std::string> RequestManager::GenerateDeepLinkToken() {
 }
 
 Task<DeepLinkToken> RequestManager::ApplyDeepLinkToken(std::string deepLinksToken) {
-    return Ask<DeepLinkToken>("ApplyDeepLinkToken", kMutation, {{"deepLinksToken", deepLinksToken}});
+    constexpr auto kCall = "ApplyDeepLinkToken";
+    const Variables invite{{"deepLinksToken", deepLinksToken}};
+    // A refused invite would be refused again, and must not keep the player from logging in.
+    const auto reply = co_await Send(Compose(kCall, kMutation, invite), kCall, false, IsFinalRefusal);
+    if (const auto error = reply.AnyError()) Logger::LogError(*error);
+    co_return ReadPayLoad<DeepLinkToken>(reply).result;
 }
 
 Task<> RequestManager::RefreshReferralsInfo() {

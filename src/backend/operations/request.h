@@ -9,6 +9,9 @@ namespace Scripts {
 inline constexpr auto kQuery = Query::Type::Query;
 inline constexpr auto kMutation = Query::Type::Mutation;
 
+/// Whether the server has looked at the call and turned it down, as opposed to turning down the login.
+inline bool IsFinalRefusal(const std::string& error) { return error.find("AUTH_TOKEN") == std::string::npos; }
+
 /// Reads the result, unless the reply has failed.
 template <class T>
 PayLoad<T> ReadPayLoad(Envelope envelope) {

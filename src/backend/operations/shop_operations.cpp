@@ -16,10 +16,8 @@ Task<std::vector<std::shared_ptr<SpecialOfferPayload>>> RequestManager::GetShopS
 Task<StringPayLoad> RequestManager::ShopPurchase(std::string purchaseToken, std::string itemId, bool applyToInventory) {
     const Variables purchase{{"platform", "android"}, {"token", purchaseToken}, {"shopItemId", itemId}};
     // A refused receipt would be refused again, but one that never arrived has been paid for and must be retried.
-    // So must one that the server did not look at because of the login.
-    const auto isRefusal = [](const std::string& error) { return error.find("AUTH_TOKEN") == std::string::npos; };
     StringPayLoad reply{
-        {co_await Send(Compose("ShopPurchase", kMutation, purchase), "ShopPurchase", false, isRefusal)}};
+        {co_await Send(Compose("ShopPurchase", kMutation, purchase), "ShopPurchase", false, IsFinalRefusal)}};
     if (const auto error = reply.AnyError()) {
         Logger::LogError(*error);
         co_return reply;
