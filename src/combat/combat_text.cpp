@@ -2,13 +2,9 @@
 
 #include <cmath>
 
-#include "core/extensions/string_extension.h"
 #include "core/format/int_extension.h"
-#include "engine/text/rich_text.h"
 
 namespace Scripts::CombatText {
-
-std::string FirstName(std::string_view username) { return LiteralText(StringExtension::GetFirstWord(username)); }
 
 std::string Colored(Color color, std::string_view text) {
     const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };

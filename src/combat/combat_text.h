@@ -11,8 +11,6 @@
 /// The pieces that the sentences of attacks, raids and notices are put together from. All results are rich text.
 namespace Scripts::CombatText {
 
-/// The first word of a player's name, exactly as they wrote it.
-std::string FirstName(std::string_view username);
 std::string Colored(Color color, std::string_view text);
 std::string ColoredCoins(Color color, std::int64_t amount);
 

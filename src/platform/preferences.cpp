@@ -33,11 +33,6 @@ bool Preferences::HasKey(std::string_view key) const { return values.contains(ke
 
 void Preferences::DeleteKey(std::string_view key) { hasChanged |= values.erase(std::string(key)) > 0; }
 
-void Preferences::DeleteAll() {
-    values.clear();
-    hasChanged = true;
-}
-
 void Preferences::Save() {
     if (std::exchange(hasChanged, false)) Store(values);
 }

@@ -24,7 +24,6 @@ public:
 
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     void Save();
 

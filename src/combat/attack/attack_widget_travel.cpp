@@ -7,6 +7,7 @@
 #include "ui/controls/player_picture.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
+#include "ui/controls/first_name.h"
 
 namespace Scripts {
 
@@ -75,7 +76,7 @@ Task<> Attack_Widget::BuildVillage() {
 
 Task<> Attack_Widget::ShowUserProfile() {
     userName->SetText(
-        fmt::format(fmt::runtime(userNameText), CombatText::FirstName(selectedInventoryForAttack.username)));
+        fmt::format(fmt::runtime(userNameText), FirstName(selectedInventoryForAttack.username)));
     if (mul != 1) {
         topBetText->SetText(CombatText::WinTimes(mul));
         KillTweens(topBetRoot);

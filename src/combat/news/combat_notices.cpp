@@ -14,13 +14,14 @@
 #include "ui/hud/top_toolbar_widget.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
+#include "ui/controls/first_name.h"
 
 namespace Scripts {
 namespace {
 
 void AnnounceNotice(const NotifyPayload& notice, const std::string& textKey, CombatText::Values values = {}) {
     const auto banner = UIManager::GetWidget<Notification_Widget>(UIWidget::Notification_Widget);
-    values["username"] = CombatText::Colored(banner->color1, CombatText::FirstName(notice.zandorInfo.username));
+    values["username"] = CombatText::Colored(banner->color1, FirstName(notice.zandorInfo.username));
     banner->Notificate(CombatText::Fill(GameParams::Instance().NOTIFICATIONS_TEXTS_TEMPLATES.at(textKey), values),
                        AssetManager::Instance().LoadIcon(notice.zandorInfo.photo), notice.timestamp);
 }

@@ -7,6 +7,7 @@
 #include "core/state/game_params.h"
 #include "engine/particles/particle_system.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/controls/first_name.h"
 
 namespace Scripts {
 namespace {
@@ -68,7 +69,7 @@ void Raid_Widget::SetResultText(std::int64_t amount, Color amountColor) const {
     resultText->SetText(
         fmt::format(fmt::runtime(amount < kShortFormatFrom ? resultTextBigFormat : resultTextShortFormat),
                     CombatText::ColoredCoins(amountColor, amount),
-                    CombatText::Colored(color2, CombatText::FirstName(target->username))));
+                    CombatText::Colored(color2, FirstName(target->username))));
 }
 
 Tween Raid_Widget::RaiseBottomPlate() const {

@@ -1,4 +1,3 @@
-#include "combat/combat_text.h"
 #include "combat/raid/raid_widget.h"
 #include "core/async/awaiters.h"
 #include "core/format/int_extension.h"
@@ -9,6 +8,7 @@
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
 #include "village/model/village_preset.h"
+#include "ui/controls/first_name.h"
 
 namespace Scripts {
 namespace {
@@ -83,7 +83,7 @@ Task<> Raid_Widget::FlyToPlate(Ref<Node> frame) {
 }
 
 void Raid_Widget::FillPlate() const {
-    userName->SetText(fmt::format(fmt::runtime(userNameFormat), CombatText::FirstName(target->username)));
+    userName->SetText(fmt::format(fmt::runtime(userNameFormat), FirstName(target->username)));
     coinsAmount->SetText(IntExtension::GetCoinsFormated(target->maxReward));
     PlayerPicture::Load(userIcon, target->photo);
 }

@@ -6,6 +6,13 @@ REGISTER_CLASS(MBTimer);
 
 Ref<MBTimer> MBTimer::CreateNew(std::string name) { return Node::Create(std::move(name))->Add<MBTimer>(); }
 
+void MBTimer::Discard(Ref<MBTimer>& timer) {
+    if (const auto discarded = std::exchange(timer, nullptr)) {
+        discarded->StopTimer();
+        Destroy(discarded->node);
+    }
+}
+
 void MBTimer::Launch(std::int64_t seconds) {
     SetEnabled(true);
     endTime = Time::LocalNow() + static_cast<double>(seconds);

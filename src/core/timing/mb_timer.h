@@ -10,6 +10,8 @@ class MBTimer : public Component {
 public:
     /// Launch it in the same frame: a timer that was never launched ends at its first update.
     static Ref<MBTimer> CreateNew(std::string name);
+    /// Destroys the timer, if there is one, without reporting its end, and empties the reference.
+    static void Discard(Ref<MBTimer>& timer);
 
     /// At most once per launch: when the time is up, on ForceEndTimer, or when a running timer is destroyed.
     Event<> OnEndTimer;

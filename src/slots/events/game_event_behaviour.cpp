@@ -21,15 +21,8 @@ constexpr std::int64_t kSecondsPastEventStart = 2;
 
 std::int64_t SecondsUntilServerTime(std::int64_t timestamp) { return timestamp - Inventory::GetCurrentTime(); }
 
-void DropTimerSilently(Ref<MBTimer>& timer) {
-    if (const auto dropped = std::exchange(timer, nullptr)) {
-        dropped->StopTimer();
-        Destroy(dropped->node);
-    }
-}
-
 void ReplaceTimer(Ref<MBTimer>& timer, std::string name) {
-    DropTimerSilently(timer);
+    MBTimer::Discard(timer);
     timer = MBTimer::CreateNew(std::move(name));
 }
 
@@ -45,7 +38,7 @@ void GameEventBehaviour::SetData(std::shared_ptr<IToolBarData> data) {
 
 void GameEventBehaviour::InitializeAndWait(std::shared_ptr<GameEvent> data) {
     SetEventData(std::move(data));
-    DropTimerSilently(Timer);
+    MBTimer::Discard(Timer);
     const auto event = EventData();
     const auto wait = SecondsUntilServerTime(event->startDateTs);
     if (wait <= 0) {
@@ -84,8 +77,8 @@ void GameEventBehaviour::RunEvent() {
 void GameEventBehaviour::OnMainTimerEnd() {
     // The schedule lets go of this copy when it moves on.
     const auto keepAlive = shared_from_this();
-    DropTimerSilently(Timer);
-    DropTimerSilently(RewardManiaTimer);
+    MBTimer::Discard(Timer);
+    MBTimer::Discard(RewardManiaTimer);
     RemoveButton();
     OnRunEnd();
     OnBehaviourEnd();
@@ -95,7 +88,7 @@ void GameEventBehaviour::RemoveButton() { EventToolbar()->RemoveButton(side, thi
 
 void GameEventBehaviour::KillTimer() {
     if (IsWasLaunched && Timer) return Timer->ForceEndTimer();
-    DropTimerSilently(Timer);
+    MBTimer::Discard(Timer);
 }
 
 void GameEventBehaviour::KillBehaviour() {
@@ -104,8 +97,8 @@ void GameEventBehaviour::KillBehaviour() {
 }
 
 void GameEventBehaviour::Abandon() {
-    DropTimerSilently(Timer);
-    DropTimerSilently(RewardManiaTimer);
+    MBTimer::Discard(Timer);
+    MBTimer::Discard(RewardManiaTimer);
     Expire();
 }
 
@@ -194,7 +187,7 @@ void GameEventBehaviour::StartRewardMania(std::int64_t seconds) {
 }
 
 void GameEventBehaviour::EndRewardMania() {
-    DropTimerSilently(RewardManiaTimer);
+    MBTimer::Discard(RewardManiaTimer);
     IsRewardManiaEnabled = false;
     (*GameEventSettings::Instance)->GetAndSetupEvents();
 }

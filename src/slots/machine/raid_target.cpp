@@ -1,12 +1,11 @@
 #include "core/assets/asset_manager.h"
-#include "core/extensions/string_extension.h"
 #include "core/format/int_extension.h"
 #include "core/records/players.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "engine/text/rich_text.h"
 #include "engine/tween/tweens.h"
 #include "slots/slot_machine_widget.h"
+#include "ui/controls/first_name.h"
 
 namespace Scripts {
 
@@ -25,7 +24,7 @@ Task<> SlotMachine_Widget::OnZandorLoad(std::shared_ptr<Zandor> old, std::shared
     const bool isFirst = std::exchange(firstTime, false);
     if (!isFirst) co_await slide(zd_Hide, zd_HidedPos);
     zd_icon->sprite = picture.Result();
-    zd_name->SetText(LiteralText(StringExtension::GetFirstWord(target->username)));
+    zd_name->SetText(FirstName(target->username));
     zd_coinsAmount->SetText(IntExtension::GetCoinsFormated(target->maxReward));
     if (!isFirst) co_await slide(zd_Show, 0);
 }

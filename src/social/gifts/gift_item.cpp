@@ -4,7 +4,6 @@
 
 #include "backend/inventory/inventory_update_task.h"
 #include "backend/request_manager.h"
-#include "core/extensions/string_extension.h"
 #include "core/format/int_extension.h"
 #include "core/state/inventory.h"
 #include "social/gifts/gifts_popup.h"
@@ -12,6 +11,7 @@
 #include "ui/controls/player_picture.h"
 #include "ui/motion/tween_scale_button.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/controls/first_name.h"
 
 namespace Scripts {
 
@@ -30,7 +30,7 @@ void GiftItem::SetupItem(Ref<Gifts_Popup> owner, const FriendGiftsStatus& gift, 
     lockClick = isInviteItem = false;
 
     PlayerPicture::Load(userIcon, gift.photo);
-    username->SetText(LiteralText(StringExtension::GetFirstWord(gift.username)));
+    username->SetText(FirstName(gift.username));
     messageText->SetText(FormatMessage(MessageFormats().at(static_cast<int>(currentState())), gift.giftSize));
     SetButtonState();
 }

@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "platform/share_sheet.h"
 #include "ui/screens/ui_manager.h"
+#include "platform/ascii.h"
 
 namespace Scripts {
 
@@ -48,13 +49,6 @@ std::string UploadBaseName() {
     return fmt::format("{}_{}_{}_{}_{}_{}_{}_log", device.model, device.name, static_cast<int>(date.year()),
                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
                        time.minutes().count());
-}
-
-/// One question mark for each UTF-8 character outside ASCII.
-std::string ToAscii(std::string text) {
-    std::erase_if(text, [](unsigned char byte) { return (byte & 0xC0) == 0x80; });
-    std::ranges::replace_if(text, [](unsigned char byte) { return byte >= 0x80; }, '?');
-    return text;
 }
 
 }  // namespace
@@ -98,7 +92,7 @@ void DebugOptions::SaveLogsToCloudDrive() {
 
 void DebugOptions::SendLog(const std::string& baseName) const {
     Logger::Log("Uploading the log");
-    Upload("file", baseName + ".txt", ToAscii(LogHandler::GetFullLog()));
+    Upload("file", baseName + ".txt", platform::ToAscii(LogHandler::GetFullLog()));
 }
 
 Task<> DebugOptions::SendScreen(std::string baseName) {

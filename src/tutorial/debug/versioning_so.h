@@ -36,7 +36,7 @@ public:
     void ClearData();
     platform::HttpRequest CreateRequest() const;
     static std::string GetPlatfornString() { return "android"; }
-    /// Only an editor can search the assets, so the game finds none.
+    /// A running game cannot search its assets, so it finds none.
     static std::shared_ptr<VersioningSO> FindAsset(std::string_view) { return nullptr; }
 };
 

@@ -1,5 +1,7 @@
 #include "ui/effects/add_cam_manager.h"
 
+#include "core/extensions/transform_extension.h"
+
 namespace Scripts {
 
 namespace {
@@ -8,11 +10,6 @@ constexpr float kStageHeight = 100;
 constexpr float kEffectFieldOfView = 60;
 constexpr float kEffectCameraDepth = 1;
 constexpr Vec3 kEffectLightAngles{75, -25, 0};
-
-void SetLayerBelow(Node& node, int layer) {
-    node.layer = layer;
-    for (const auto& child : node.ChildList()) SetLayerBelow(*child, layer);
-}
 }  // namespace
 
 REGISTER_CLASS(AddCamManager);
@@ -37,7 +34,7 @@ void AddCamManager::AdditionalCamera::Setup(int newLayer, LayerMask cullingMask,
     light->cullingMask = cullingMask;
 }
 
-void AddCamManager::AdditionalCamera::ApplyLayerToAllChilds() const { SetLayerBelow(*root, layer); }
+void AddCamManager::AdditionalCamera::ApplyLayerToAllChilds() const { TransformExtension::ApplyLayer(root, layer); }
 
 std::shared_ptr<AddCamManager::AdditionalCamera> AddCamManager::Get(int layer, LayerMask cullingMask, Vec2 cameraOffset,
                                                                     bool createLight, bool rotateCamera) {

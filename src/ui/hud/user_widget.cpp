@@ -1,9 +1,8 @@
 #include "ui/hud/user_widget.h"
 
 #include "backend/request_manager.h"
-#include "core/assets/asset_manager.h"
-#include "core/extensions/string_extension.h"
-#include "engine/text/rich_text.h"
+#include "ui/controls/first_name.h"
+#include "ui/controls/player_picture.h"
 
 namespace Scripts {
 
@@ -16,9 +15,8 @@ void User_Widget::OnShow() {
 
 Task<> User_Widget::SetUpUserData() {
     const UserData user = RequestManager::Instance().user;
-    userName->SetText(LiteralText(StringExtension::GetFirstWord(user.username)));
-    const Sprite picture = co_await AssetManager::Instance().LoadIcon(user.photo);
-    if (picture) userImage->sprite = picture;
+    userName->SetText(FirstName(user.username));
+    co_await PlayerPicture::Load(userImage, user.photo);
 }
 
 }  // namespace Scripts

@@ -21,10 +21,6 @@ void PetCountdown::Run(const Ref<Label>& label, std::int64_t seconds, std::funct
     timer->Launch(seconds);
 }
 
-void PetCountdown::Stop() {
-    if (!timer) return;
-    timer->StopTimer();
-    Destroy(std::exchange(timer, nullptr)->node);
-}
+void PetCountdown::Stop() { MBTimer::Discard(timer); }
 
 }  // namespace Scripts

@@ -25,7 +25,6 @@ public:
     /// As written, quotes included.
     std::string Raw();
     std::string Text();
-    std::string TextOr(std::string fallback) { return IsEmpty() ? std::move(fallback) : Text(); }
     double Number();
     std::int64_t Integer();
     /// A number of seconds, or one that ends in ms, s, m, h or d.

@@ -9,21 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/form.h"
+#include "platform/ascii.h"
 
 namespace Quillfen::Services::Orvane {
-
-namespace {
-
-std::string WithQuestionMarksBeyondAscii(std::string_view text) {
-    std::string ascii;
-    for (const unsigned char byte : text) {
-        const bool continuesCharacter = (byte & 0xC0) == 0x80;
-        if (!continuesCharacter) ascii += byte < 0x80 ? static_cast<char>(byte) : '?';
-    }
-    return ascii;
-}
-
-}  // namespace
 
 std::string QueryWriter::WriteData(const Hashtable& data) {
     std::map<std::string, std::string> sorted;
@@ -36,8 +24,8 @@ std::string QueryWriter::WriteData(const Hashtable& data) {
 std::string QueryWriter::EncodeForPHP(std::string_view text) { return platform::FormEncode(text); }
 
 std::string HMACAuthenticator::CreateSignature(const Hashtable& data, std::string_view secret) {
-    const auto key = WithQuestionMarksBeyondAscii(secret);
-    const auto message = WithQuestionMarksBeyondAscii(QueryWriter::WriteData(data)) + key;
+    const auto key = platform::ToAscii(secret);
+    const auto message = platform::ToAscii(QueryWriter::WriteData(data)) + key;
     std::array<unsigned char, SHA_DIGEST_LENGTH> mac{};
     HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()),
          message.size(), mac.data(), nullptr);
