@@ -6,8 +6,8 @@
 #include "combat/raid/raider_pet.h"
 #include "engine/text/rich_text.h"
 #include "tests/support/engine_test.h"
-#include "ui/controls/player_picture.h"
 #include "ui/controls/first_name.h"
+#include "ui/controls/player_picture.h"
 
 namespace Scripts {
 namespace {

@@ -5,10 +5,10 @@
 #include "core/pool/dynamic_pool.h"
 #include "engine/controls/scroll_view.h"
 #include "social/invites/invite_tuks_popup.h"
+#include "ui/controls/first_name.h"
 #include "ui/controls/item_pointer.h"
 #include "ui/controls/player_picture.h"
 #include "ui/screens/ui_manager.h"
-#include "ui/controls/first_name.h"
 
 namespace Scripts {
 

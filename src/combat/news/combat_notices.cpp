@@ -10,11 +10,11 @@
 #include "core/logging/logger.h"
 #include "core/state/game_params.h"
 #include "core/state/inventory.h"
+#include "ui/controls/first_name.h"
 #include "ui/hooks.h"
 #include "ui/hud/top_toolbar_widget.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
-#include "ui/controls/first_name.h"
 
 namespace Scripts {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "backend/records/news.h"
 #include "engine/text/rich_text.h"
-#include "ui/controls/player_picture.h"
 #include "ui/controls/first_name.h"
+#include "ui/controls/player_picture.h"
 
 namespace Scripts {
 

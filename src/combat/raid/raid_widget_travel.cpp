@@ -4,11 +4,11 @@
 #include "core/pool/dynamic_pool.h"
 #include "slots/slot_machine_widget.h"
 #include "ui/audio/sound_manager.h"
+#include "ui/controls/first_name.h"
 #include "ui/controls/player_picture.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
 #include "village/model/village_preset.h"
-#include "ui/controls/first_name.h"
 
 namespace Scripts {
 namespace {

@@ -8,10 +8,10 @@
 #include "core/state/inventory.h"
 #include "social/gifts/gifts_popup.h"
 #include "social/invites/invite_tuks_popup.h"
+#include "ui/controls/first_name.h"
 #include "ui/controls/player_picture.h"
 #include "ui/motion/tween_scale_button.h"
 #include "ui/screens/ui_manager.h"
-#include "ui/controls/first_name.h"
 
 namespace Scripts {
 

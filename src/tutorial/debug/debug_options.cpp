@@ -10,6 +10,7 @@
 #include "core/logging/logger.h"
 #include "engine/display/display.h"
 #include "platform/address_opener.h"
+#include "platform/ascii.h"
 #include "platform/cloud_drive.h"
 #include "platform/debug_panel.h"
 #include "platform/device.h"
@@ -17,7 +18,6 @@
 #include "platform/services.h"
 #include "platform/share_sheet.h"
 #include "ui/screens/ui_manager.h"
-#include "platform/ascii.h"
 
 namespace Scripts {
 

@@ -8,8 +8,8 @@
 #include <openssl/sha.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/form.h"
 #include "platform/ascii.h"
+#include "platform/form.h"
 
 namespace Quillfen::Services::Orvane {
 
