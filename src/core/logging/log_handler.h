@@ -19,7 +19,8 @@ private:
     void ReceivedLog(const LogMessage& message);
 
     std::mutex logEntriesLock;
-    std::string fullLog;
+    /// In pages: copying one ever longer string as it grows would cost a frame now and then.
+    std::vector<std::string> logPages;
     Guard listening;
 };
 

@@ -125,7 +125,9 @@ struct BenchCommand {
         std::map<std::string, int> requests;
         for (int spin = 1; spin <= spins; ++spin) {
             play.Run(round);
+            // The test phone keeps in memory what a real one prints or writes to a file.
             session.log.messages.clear();
+            session.phone.journal->clear();
             for (const auto& request : std::exchange(session.network.sent, {})) ++requests[request.operation];
             if (spin == std::min(kWarmUpSpins, spins)) warmBytes = ResidentBytesWithoutLog();
         }
