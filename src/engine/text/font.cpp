@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <boost/locale/encoding_utf.hpp>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 
 #include "engine/data/library.h"
 #include "engine/graphics/sdl_handle.h"
@@ -15,9 +17,16 @@ constexpr int kMeasuringSize = 1000;
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-FontHandle OpenFont(const std::filesystem::path& file) {
+std::string ReadFontFile(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return std::move(bytes).str();
+}
+
+FontHandle OpenFont(const std::string& bytes, const std::filesystem::path& file) {
     if (TTF_WasInit() == 0) CheckSdl(TTF_Init() == 0, "start the font library");
-    FontHandle font(CheckSdl(TTF_OpenFont(file.c_str(), kMeasuringSize), "open " + file.string()), TTF_CloseFont);
+    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    FontHandle font(CheckSdl(TTF_OpenFontRW(stream, 1, kMeasuringSize), "open " + file.string()), TTF_CloseFont);
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
@@ -45,6 +54,11 @@ PixelRect InkedArea(const SDL_Surface& surface) {
 
 // Changing a face's size empties its caches, so measuring has a face that never changes.
 struct Font::Faces {
+    explicit Faces(const std::filesystem::path& file)
+        : bytes(ReadFontFile(file)), measuring(OpenFont(bytes, file)), drawing(OpenFont(bytes, file)) {}
+
+    /// Read from the disk, every new letter would cost dozens of system calls.
+    std::string bytes;
     FontHandle measuring;
     FontHandle drawing;
 };
@@ -57,7 +71,7 @@ Font& Font::For(Typeface typeface, char32_t code) {
     return TTF_GlyphIsProvided32(preferred.faces->measuring.get(), code) != 0 ? preferred : fallback;
 }
 
-Font::Font(const std::filesystem::path& file) : faces(std::make_unique<Faces>(OpenFont(file), OpenFont(file))) {}
+Font::Font(const std::filesystem::path& file) : faces(std::make_unique<Faces>(file)) {}
 
 Font::~Font() = default;
 
