@@ -23,6 +23,15 @@ constexpr auto kSpinBalances = InventoryFlags::spins | InventoryFlags::coins | I
 /// A player who has just been taught the game is left in peace for so long.
 constexpr double kSecondsWithoutOffers = 20;
 
+/// What can be shown as soon as the reels stop, since the outcome has no animation that adds to it.
+InventoryFlags BalancesSettledByReels(std::string_view rewardType) {
+    if (rewardType == "SHIELD") return InventoryFlags::coins;
+    // A visit skips the closing apply, and an earlier fetch that came in after the tap has undone the charge.
+    if (rewardType == "ATTACK" || rewardType == "RAID") return kSpinBalances;
+    // A spin whose reply was lost may have won a shield.
+    return InventoryFlags::coins | InventoryFlags::shields;
+}
+
 }  // namespace
 
 Task<> SlotMachine_Widget::Spin3() {
@@ -65,8 +74,9 @@ Task<std::string> SlotMachine_Widget::PlaySpin() {
     co_await StartReels();
     const auto spin = co_await AskServer();
     co_await StopReels(spin.reply);
-    Fetched(InventoryFlags::coins).ApplyToInventory();
-    Fetched(InventoryFlags::coins).ApplyToVisual();
+    const auto settled = Fetched(BalancesSettledByReels(spin.reply.rewardType));
+    settled.ApplyToInventory();
+    settled.ApplyToVisual();
 
     cancelApplyInventory = false;
     co_await PlayOutcome(spin);
