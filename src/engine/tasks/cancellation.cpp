@@ -1,5 +1,7 @@
 #include "engine/tasks/cancellation.h"
 
+#include <utility>
+
 #include "engine/tasks/combine.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/tasks/combine.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {

@@ -1,5 +1,8 @@
 #include "engine/tasks/task_state.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 
