@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "core/hooks.h"
 #include "core/state/game_params.h"
 #include "core/tables/asset_tables.h"
