@@ -1,6 +1,7 @@
 #include "social/invites/invite_tuks_popup.h"
 
 #include "backend/facebook/facebook_manager.h"
+#include "backend/inventory/inventory_update_task.h"
 #include "core/logging/logger.h"
 #include "core/state/game_params.h"
 #include "core/state/inventory.h"
@@ -39,6 +40,10 @@ void InviteTuks_Popup::OnEnable() {
 }
 
 Task<> InviteTuks_Popup::OnHide() {
+    // Closed ahead of the playback, the popup would leave the paid rewards off the counters.
+    if (Invites::IsNewRefferals() && Invites::Info().newReferralsCount > 0) {
+        InventoryUpdateTask::Update(InventoryFlags::spins | InventoryFlags::coins, true, true);
+    }
     Invites::ClearRefferalsData();
     return Popup::OnHide();
 }

@@ -44,6 +44,8 @@ void UIManager::DestroyInstance() {
     if (const auto root = leaving->RootCanvasTransform) {
         for (const auto& component : root->GetAllInChildren<Component>(true)) {
             if (component) component->CancelTasks();
+            // Input that is already queued arrives before the cancel below.
+            if (dynamic_cast<engine::PointerHandler*>(component.Get())) component->SetEnabled(false);
         }
     }
     *instance = nullptr;

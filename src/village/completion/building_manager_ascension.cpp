@@ -92,6 +92,9 @@ Task<> BuildingManager::AscendVillage() {
     co_await RequestManager::Instance().GetGameParams();
     co_await RequestManager::Instance().GetInventory();
     InventoryAndParameters::Instance().InitInventoryValuesFromGameParams();
+    // The new village may have higher caps, and the counters redraw themselves only when a balance changes.
+    VillageHud::Toolbar()->SetInventoryShields(inventory.Shields);
+    SlotMachine_Widget::Find()->SetSpinsNumber(inventory.Spins, inventory.Spins);
     co_await RequestManager::Instance().GetGamePetsInfo();
     Logger::Log("AscendVillage(). End OnVillageCompleted");
     CurrentLevelData::StartAt(Inventory::Instance().Location);

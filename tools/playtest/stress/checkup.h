@@ -19,7 +19,7 @@ public:
 
     /// Seconds for finding the way back: enough for the whole first-play tutorial, by trial and error.
     double patience = 900;
-    /// A pushed message that finds no socket is lost, and the game catches up only when it next gains the focus.
+    /// A pushed message that finds no socket or no loaded game is lost until the game next gains the focus.
     bool mayHaveMissedPushes = false;
     /// Gives up when the connection is lost, in place of trying again.
     bool declinesRetry = false;

@@ -86,7 +86,7 @@ void Monkey::Check() {
     session.Note("checkup");
     if (!session.IsRunning()) session.Start();
     Checkup checkup(session, dice.Below(1000));
-    checkup.mayHaveMissedPushes = std::exchange(wasOffline, false);
+    checkup.mayHaveMissedPushes = std::exchange(mayHaveMissedPushes, false);
     checkup.Run();
 }
 
@@ -172,6 +172,8 @@ void Monkey::LeaveForAWhile() {
     if (dice.Chance(0.3)) finger.Press(dice.Point());
     session.Send(event::Focus{false});
     if (minimises) {
+        // A game that is still loading drops pushed messages, and does not refresh on its return.
+        if (!*Scripts::GameState::IsGameLoaded) mayHaveMissedPushes = true;
         session.Send(event::Minimize{true});
         session.clock.Pass(away);
         session.Send(event::Minimize{false});
@@ -213,7 +215,7 @@ void Monkey::StirWorld() {
 
 void Monkey::ChangeNetwork() {
     session.network.isOnline = !session.network.isOnline;
-    wasOffline = true;
+    mayHaveMissedPushes = true;
     session.Note(session.network.isOnline ? "network on" : "network off");
 }
 

@@ -49,7 +49,7 @@ private:
     Dice dice;
     bool hasFaults;
     bool isNextPlayerNew;
-    bool wasOffline = false;
+    bool mayHaveMissedPushes = false;
     std::map<std::string, int> touches;
 };
 
