@@ -82,3 +82,30 @@ function(zandor_share_folder folder name)
     file(CREATE_LINK ${link} ${ZANDOR_SHARE_DIR}/${name} SYMBOLIC)
     install(DIRECTORY ${folder}/ DESTINATION share/zandor/${name})
 endfunction()
+
+# zandor_fuzzer(name RUNS count SOURCES file... [DICTIONARY file] [SEEDS folder] LIBRARIES library...)
+#
+# A libFuzzer program and a short run of it, in sanitizer builds only. The libraries carry no coverage counters, so
+# SOURCES names the code under test as well. It is compiled again, and the linker takes that copy, which comes first.
+function(zandor_fuzzer name)
+    if(NOT ZANDOR_SANITIZE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        return()
+    endif()
+    cmake_parse_arguments(arg "" "RUNS;DICTIONARY;SEEDS" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE zandor_common ${arg_LIBRARIES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer LINKER:--allow-multiple-definition)
+
+    set(options -runs=${arg_RUNS} -seed=1)
+    if(arg_DICTIONARY)
+        list(APPEND options -dict=${CMAKE_CURRENT_SOURCE_DIR}/${arg_DICTIONARY})
+    endif()
+    if(arg_SEEDS)
+        # New inputs are saved in the first folder.
+        file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
+        list(APPEND options ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus ${CMAKE_CURRENT_SOURCE_DIR}/${arg_SEEDS})
+    endif()
+    add_test(NAME ${name} COMMAND ${name} ${options})
+endfunction()

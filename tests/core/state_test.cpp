@@ -58,6 +58,15 @@ TEST_F(StateTest, TheServersClockOutlivesTheInventory) {
     EXPECT_EQ(Inventory::GetCurrentTime(), 1'700'000'061);
 }
 
+TEST_F(StateTest, AnImpossibleServerTimeLeavesTheClockAlone) {
+    auto& serverTime = Inventory::Instance().serverTimeTs;
+    serverTime.SetValue(1'700'000'000);
+    for (const std::int64_t time : {INT64_MIN, INT64_MAX}) {
+        serverTime.SetValue(time);
+        EXPECT_EQ(Inventory::GetCurrentTime(), 1'700'000'000) << time;
+    }
+}
+
 TEST_F(StateTest, TheBetAndTheLastWatchedNoticeStayOnTheDevice) {
     EXPECT_EQ(Inventory::GetLastWatchedNotification(), 0);
     Inventory::SetLastWatchedNotification(77);

@@ -10,6 +10,8 @@ namespace Scripts {
 namespace {
 
 constexpr std::string_view kWatchedNotificationKey = "WATCHED_NOTIFY";
+// The end of the year 9999.
+constexpr std::int64_t kLatestServerTime = 253'402'300'799;
 
 template <class T>
 struct JsonContainer {
@@ -22,7 +24,8 @@ std::int64_t DeviceSeconds() { return static_cast<std::int64_t>(std::floor(Time:
 }  // namespace
 
 void ServerTimestamp::SetValue(std::optional<std::int64_t> serverTime) {
-    if (!serverTime) return;
+    // A time that is no date would overflow the offset, and every countdown after it.
+    if (!serverTime || *serverTime < 0 || *serverTime > kLatestServerTime) return;
     seconds = *serverTime;
     *Inventory::ServerTimeOffset = DeviceSeconds() - seconds;
 }
