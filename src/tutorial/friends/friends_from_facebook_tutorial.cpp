@@ -2,9 +2,9 @@
 
 #include "backend/facebook/facebook_manager.h"
 #include "backend/request_manager.h"
-#include "core/async/button_awiter.h"
 #include "core/logging/logger.h"
 #include "core/state/inventory.h"
+#include "engine/controls/button.h"
 #include "engine/controls/scroll_view.h"
 #include "social/friends/tuks_list_popup.h"
 #include "tutorial/tutorial_manager.h"
@@ -65,8 +65,10 @@ Task<> FriendsFromFacebookTutorial::Process() {
     co_await ShowPopupInner(friendsPopupTemplate, UIManager::Instance().RootCanvasTransform, popupUpscale,
                             popupDownscale, closesOn, true);
     screenLock.Release();
-    co_await LeadToMenu();
-    co_await LeadToFriendsItem();
+    for (bool isChosen = false; !isChosen;) {
+        co_await LeadToMenu();
+        isChosen = co_await LeadToFriendsItem();
+    }
 }
 
 Task<> FriendsFromFacebookTutorial::LeadToMenu() {
@@ -78,7 +80,7 @@ Task<> FriendsFromFacebookTutorial::LeadToMenu() {
     TutorialManager::Instance().EndElementHighlight();
 }
 
-Task<> FriendsFromFacebookTutorial::LeadToFriendsItem() {
+Task<bool> FriendsFromFacebookTutorial::LeadToFriendsItem() {
     const auto menu = UIManager::GetWidget<Menu_Widget>(UIWidget::Menu_Widget);
     auto screenLock = VillageHud::LockScreen();
     co_await WaitUntil([menu] { return !menu->isInTransition && !VillageHud::Toolbar()->isInTransition; });
@@ -95,8 +97,18 @@ Task<> FriendsFromFacebookTutorial::LeadToFriendsItem() {
 
     const auto finger = PointAt(button->node, fingerTimeToFirstShowFriends, fingerTimeToShowFriends,
                                 fingerOffsetFromCenterFriends, fingerAngleFriends);
-    co_await ButtonAwiter(button);
+    bool isChosen = false;
+    button->onClick.Add(this, [&isChosen] { isChosen = true; });
+    const auto stopListening = Finally([this, button] {
+        if (button) button->onClick.RemoveAll(this);
+    });
+    // A touch that began just ahead of the highlight can still close the menu.
+    co_await WaitUntil([&isChosen] {
+        const auto& ui = UIManager::Instance();
+        return isChosen || (!ui.hasTransition && !IsMenuScreen(ui.currentScreen));
+    });
     TutorialManager::Instance().EndRectangleHighlight();
+    co_return isChosen;
 }
 
 Task<> FriendsFromFacebookTutorial::OnTuksListShow() {

@@ -31,7 +31,8 @@ public:
 private:
     Task<> Process() override;
     Task<> LeadToMenu();
-    Task<> LeadToFriendsItem();
+    /// False when the menu was closed instead.
+    Task<bool> LeadToFriendsItem();
     Task<> OnTuksListShow();
     Task<> OnInviteClick();
     Task<> OnTuksListClose();
