@@ -117,6 +117,8 @@ Task<> FacebookManager::AuthCallback(SocialResult result) {
         Logger::Log("Facebook: user cancelled login");
     } else if (!result.error.empty()) {
         Logger::LogError("Facebook: user login error! " + result.error);
+        // An earlier attempt has succeeded meanwhile, and there is no screen left to ask on.
+        if (*RequestManager::IsReloginRunning) co_return;
         FacebookLogout();
         if (co_await RequestManager::Continuation()) {
             FacebookLogin();

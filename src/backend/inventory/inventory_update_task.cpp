@@ -98,6 +98,13 @@ bool InventoryUpdateTask::ClaimAllValues(int serial) {
     return true;
 }
 
+void InventoryUpdateTask::Supersede(InventoryFlags flags) {
+    const int serial = NextSerial();
+    for (const auto& [field, flag] : Enumerators<Flag>()) {
+        if (HasFlag(flags, flag)) (*storedFetches)[flag] = (*shownFetches)[flag] = serial;
+    }
+}
+
 Task<> InventoryUpdateTask::ApplyToInventory() const { return ApplyWhenFetched(*this, false); }
 
 Task<> InventoryUpdateTask::ApplyToVisual() const { return ApplyWhenFetched(*this, true); }

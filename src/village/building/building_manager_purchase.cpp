@@ -91,6 +91,8 @@ Task<> BuildingManager::Upgrade(int building, bool isBroken) {
     if (buildingsWorkers.at(building) || isWaitForResponse) co_return;
     auto purchase = BeginPurchase(building, isBroken);
 
+    // A slow fetch from before the purchase would undo it.
+    InventoryUpdateTask::Supersede(kVillageState);
     auto& server = RequestManager::Instance();
     const auto request = isBroken ? server.Repair(building) : server.Build(building);
     co_await ShowWorksBeginning(purchase.village, building);
