@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/canvas/image.h"

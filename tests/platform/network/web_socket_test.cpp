@@ -1,5 +1,6 @@
 #include "platform/web_socket.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/beast/core.hpp>
