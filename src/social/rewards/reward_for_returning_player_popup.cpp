@@ -71,6 +71,8 @@ Task<> RewardForReturningPlayer_Popup::OnCollectClick() {
 
 Task<> RewardForReturningPlayer_Popup::CollecReturnBackRewards() {
     co_await RequestManager::Instance().CollectReturnBackGifts();
+    // A slower fetch from before the gift would take it off the counter again.
+    if (coins != 0) InventoryUpdateTask::Supersede(InventoryFlags::coins);
     inventoryUpdate = InventoryUpdateTask(InventoryFlags::spins | InventoryFlags::coins, false, false);
     co_await inventoryUpdate.updateTask;
 }
