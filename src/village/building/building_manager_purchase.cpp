@@ -93,6 +93,7 @@ Task<> BuildingManager::Upgrade(int building, bool isBroken) {
 
     // A slow fetch from before the purchase would undo it.
     InventoryUpdateTask::Supersede(kVillageState);
+    const int refreshes = Inventory::Instance().coinRefreshes;
     auto& server = RequestManager::Instance();
     const auto request = isBroken ? server.Repair(building) : server.Build(building);
     co_await ShowWorksBeginning(purchase.village, building);
@@ -100,7 +101,10 @@ Task<> BuildingManager::Upgrade(int building, bool isBroken) {
 
     const auto error = reply.AnyError();
     if (!error) {
+        // A refresh since the request may have brought an attack, which the reply knows nothing of.
+        const bool isOvertaken = Inventory::Instance().coinRefreshes != refreshes;
         co_await Confirm(std::move(purchase), reply.result);
+        if (isOvertaken && !isAscending) InventoryUpdateTask::Update(kVillageState, true, true);
     } else if (*error == "BROKEN_BUILDING" && !isBroken) {
         co_await RefuseAsAttacked(std::move(purchase));
     } else {
