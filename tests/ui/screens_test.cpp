@@ -30,6 +30,15 @@ TEST_F(ScreensTest, AWalkReportsEveryEdgeAndRemembersTheLastButOne) {
     EXPECT_EQ(Camera::Main()->node->Position().y, 0);
 }
 
+TEST_F(ScreensTest, ASwitchUnderWayEndsWithTheManager) {
+    const auto walk = manager->SwitchScreen(UIScreen::VillagesMap);
+    RunFrames(2);
+    UIManager::DestroyInstance();
+    EXPECT_TRUE(walk.IsCancelled());
+    RunSeconds(2);
+    EXPECT_THAT(TakeLogged(LogType::Exception), testing::IsEmpty());
+}
+
 TEST_F(ScreensTest, ARefusedSwitchSaysSoAndRunsNoCompletion) {
     Await(manager->SwitchScreen(UIScreen::Village));
     auto& hooks = UIHooks::Get();

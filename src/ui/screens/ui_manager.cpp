@@ -40,6 +40,9 @@ void UIManager::OnDestroy() {
 void UIManager::DestroyInstance() {
     const auto leaving = *instance;
     if (!leaving) return;
+    // A switch under way ends here: the manager lives until the frame's end, and the edges' behaviours for good.
+    leaving->CancelTasks();
+    for (const auto& edge : leaving->transitions->Items()) edge.behaviour->CancelTasks();
     // The widgets stay in view until the scene changes, and must neither go on nor be used without their manager.
     if (const auto root = leaving->RootCanvasTransform) {
         for (const auto& component : root->GetAllInChildren<Component>(true)) {
