@@ -4,6 +4,7 @@
 #include "backend/login/login_keys.h"
 #include "backend/request_manager.h"
 #include "platform/push_messaging.h"
+#include "platform/sandbox/sandbox_services.h"
 #include "tests/support/phone_test.h"
 
 namespace Scripts {
@@ -23,7 +24,23 @@ struct StalledPush : platform::PushMessaging {
     std::vector<std::function<void(TokenResult)>> deletions;
 };
 
+/// Fails the way a broken push library does: by throwing instead of reporting a status.
+struct ThrowingPush : StalledPush {
+    void CheckAndFixDependencies(OnChecked) override { throw std::runtime_error("push library missing"); }
+};
+
 using ReloginTest = PhoneTest;
+
+TEST_F(ReloginTest, StartUpReachesTheLoginSceneWhenThePushSetUpThrows) {
+    platform::AddSandboxServices(platform::Current(), {.serverUrl = "https://game.test"});
+    platform::Current().pushMessaging = std::make_shared<ThrowingPush>();
+    AddTemplate("scenes/Loading", "children: [{ name: Splash, SceneLoading: {} }]");
+    AddTemplate("scenes/Authorize", "children: []");
+
+    LoadScene("Loading");
+    ASSERT_TRUE(RunUntil([] { return ActiveSceneName() == "Authorize"; }, 5));
+    EXPECT_THAT(TakeLogged(engine::LogType::Exception), testing::Contains(testing::HasSubstr("push library missing")));
+}
 
 TEST_F(ReloginTest, RunsOnceAndToItsEndWhenThePushTokenCannotBeRenewed) {
     const auto push = std::make_shared<StalledPush>();
