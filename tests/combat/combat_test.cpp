@@ -26,6 +26,17 @@ TEST(CombatTextTest, ANameCannotBringTagsOrPlaceholdersOfItsOwn) {
     }
 }
 
+TEST(CombatTextTest, ALongNameIsCutShortBetweenLettersAndStaysLiteral) {
+    const std::pair<std::string, std::string> names[] = {
+        {"Ada Lovelace", "Ada"},
+        {"<b>{stolen}</b>x", "<b>{stolen}</b>x"},
+        {std::string(100, 'W') + " Finch", std::string(16, 'W') + "…"},
+        {"ДмитрийДмитрийДмитрий", "ДмитрийДмитрийДм…"},
+        {"", ""},
+    };
+    for (const auto& [name, shown] : names) EXPECT_EQ(PlainText(CombatText::ShownName(name)), shown) << name;
+}
+
 TEST(CombatTextTest, TheBragRateHidesRoundingNoise) {
     EXPECT_EQ(CombatText::PercentMore(0.5f), "50% more");
     EXPECT_EQ(CombatText::PercentMore(0.15f), "15% more");
