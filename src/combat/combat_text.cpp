@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/extensions/string_extension.h"
 #include "core/format/int_extension.h"
+#include "engine/text/rich_text.h"
 
 namespace Scripts::CombatText {
 
@@ -13,6 +15,18 @@ std::string Colored(Color color, std::string_view text) {
 
 std::string ColoredCoins(Color color, std::int64_t amount) {
     return Colored(color, IntExtension::GetCoinsFormated(amount));
+}
+
+std::string ShownName(std::string_view username) {
+    constexpr int kMostLetters = 16;
+    const std::string name = StringExtension::GetFirstWord(username);
+    int letters = 0;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        // Continuation bytes belong to the letter before them.
+        if ((static_cast<unsigned char>(name[at]) & 0xC0) == 0x80) continue;
+        if (++letters > kMostLetters) return engine::LiteralText(std::string_view(name).substr(0, at)) + "…";
+    }
+    return engine::LiteralText(name);
 }
 
 std::string WinTimes(int multiplier) { return fmt::format("WIN X{}", multiplier); }

@@ -14,6 +14,10 @@ namespace Scripts::CombatText {
 std::string Colored(Color color, std::string_view text);
 std::string ColoredCoins(Color color, std::int64_t amount);
 
+/// The first word of a player's name as literal rich text, cut short with an ellipsis when it is so long that it would
+/// crowd the rest of a sentence out of its plate.
+std::string ShownName(std::string_view username);
+
 /// "WIN X3".
 std::string WinTimes(int multiplier);
 /// "50% more" for 0.5.

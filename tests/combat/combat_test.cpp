@@ -6,6 +6,8 @@
 #include "combat/raid/raider_pet.h"
 #include "engine/text/rich_text.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/phone_test.h"
+#include "ui/audio/sound_manager.h"
 #include "ui/controls/first_name.h"
 #include "ui/controls/player_picture.h"
 
@@ -13,6 +15,7 @@ namespace Scripts {
 namespace {
 
 using CombatTest = EngineTest;
+using CombatSoundTest = PhoneTest;
 
 TEST(CombatTextTest, ANameCannotBringTagsOrPlaceholdersOfItsOwn) {
     for (const std::string name : {"<size=900>Eve", "{stolen}", "</color><sprite=0>", "{{username}"}) {
@@ -21,6 +24,17 @@ TEST(CombatTextTest, ANameCannotBringTagsOrPlaceholdersOfItsOwn) {
         EXPECT_EQ(PlainText(CombatText::Fill("{username} took {stolen} {other} {", values)),
                   name + " took 5 {other} {");
     }
+}
+
+TEST(CombatTextTest, ALongNameIsCutShortBetweenLettersAndStaysLiteral) {
+    const std::pair<std::string, std::string> names[] = {
+        {"Ada Lovelace", "Ada"},
+        {"<b>{stolen}</b>x", "<b>{stolen}</b>x"},
+        {std::string(100, 'W') + " Finch", std::string(16, 'W') + "…"},
+        {"ДмитрийДмитрийДмитрий", "ДмитрийДмитрийДм…"},
+        {"", ""},
+    };
+    for (const auto& [name, shown] : names) EXPECT_EQ(PlainText(CombatText::ShownName(name)), shown) << name;
 }
 
 TEST(CombatTextTest, TheBragRateHidesRoundingNoise) {
@@ -62,6 +76,18 @@ TEST_F(CombatTest, ASlowPictureNeverCoversALaterPlayer) {
     PlayerPicture::Show(image, FromResult(last));
     slow.Complete(first);
     EXPECT_EQ(image->sprite, last);
+}
+
+// The plane's sounds are timed by their length, so one that is unknown or not loaded must not stop the attack.
+TEST_F(CombatSoundTest, ASoundThatCannotPlayLastsNoTimeAndStopsAsNothing) {
+    const auto audio = Spawn("use: ui/SoundManager")->Get<SoundManager>();
+    for (const auto* const key : {"no_such_sound", "sfx_attack_plane_idle"}) {
+        const auto sound = audio->PlaySound(key);
+        EXPECT_FALSE(sound) << key;
+        EXPECT_EQ(sound.Length(), 0) << key;
+        sound.Stop();
+        sound.Stop(0.5f);
+    }
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "backend/request_manager.h"
 #include "combat/attack/attack_widget.h"
+#include "combat/combat_text.h"
 #include "core/pool/dynamic_pool.h"
 #include "engine/controls/scroll_view.h"
 #include "social/invites/invite_tuks_popup.h"
-#include "ui/controls/first_name.h"
 #include "ui/controls/item_pointer.h"
 #include "ui/controls/player_picture.h"
 #include "ui/screens/ui_manager.h"
@@ -69,7 +69,7 @@ Task<> AttackVariants_Popup::AddRow(const PublicInventory& user, bool random) {
     row->GetPointer<Button>("Button")->onClick.Add(this, [this, user, random] { OnClick(user, random); });
     row->GetPointer<Image>("Button")->sprite = random ? yellowButtonSprite : redButtonSprite;
     row->GetPointer<Label>("ButtonText")->SetText(currentSetup == SetupType::Attack ? "Attack" : revengeText);
-    row->GetPointer<Label>("Username")->SetText(FirstName(user.username));
+    row->GetPointer<Label>("Username")->SetText(CombatText::ShownName(user.username));
     row->GetPointer<Label>("StarsCounter")->SetText(user.stars ? std::to_string(*user.stars) : "");
     return PlayerPicture::Load(row->GetPointer<Image>("Icon"), user.photo);
 }

@@ -3,7 +3,6 @@
 #include "combat/combat_text.h"
 #include "core/async/button_awiter.h"
 #include "core/state/game_params.h"
-#include "ui/controls/first_name.h"
 
 namespace Scripts {
 
@@ -24,7 +23,7 @@ Task<> Attack_Widget::ShowResult(std::int64_t baseReward) {
 void Attack_Widget::SetResultText(std::int64_t coins, Color coinColor) const {
     attackResutText->SetText(
         fmt::format(fmt::runtime(attackRequest.hasShields.value() ? blockedAttackText : clearAttackText),
-                    CombatText::Colored(textColor1, FirstName(selectedInventoryForAttack.username)),
+                    CombatText::Colored(textColor1, CombatText::ShownName(selectedInventoryForAttack.username)),
                     CombatText::ColoredCoins(coinColor, coins)));
 }
 

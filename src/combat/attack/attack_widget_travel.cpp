@@ -4,7 +4,6 @@
 #include "core/pool/dynamic_pool.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
-#include "ui/controls/first_name.h"
 #include "ui/controls/player_picture.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
@@ -75,7 +74,8 @@ Task<> Attack_Widget::BuildVillage() {
 }
 
 Task<> Attack_Widget::ShowUserProfile() {
-    userName->SetText(fmt::format(fmt::runtime(userNameText), FirstName(selectedInventoryForAttack.username)));
+    userName->SetText(
+        fmt::format(fmt::runtime(userNameText), CombatText::ShownName(selectedInventoryForAttack.username)));
     if (mul != 1) {
         topBetText->SetText(CombatText::WinTimes(mul));
         KillTweens(topBetRoot);

@@ -10,7 +10,6 @@
 #include "core/logging/logger.h"
 #include "core/state/game_params.h"
 #include "core/state/inventory.h"
-#include "ui/controls/first_name.h"
 #include "ui/hooks.h"
 #include "ui/hud/top_toolbar_widget.h"
 #include "ui/screens/ui_manager.h"
@@ -21,7 +20,7 @@ namespace {
 
 void AnnounceNotice(const NotifyPayload& notice, const std::string& textKey, CombatText::Values values = {}) {
     const auto banner = UIManager::GetWidget<Notification_Widget>(UIWidget::Notification_Widget);
-    values["username"] = CombatText::Colored(banner->color1, FirstName(notice.zandorInfo.username));
+    values["username"] = CombatText::Colored(banner->color1, CombatText::ShownName(notice.zandorInfo.username));
     banner->Notificate(CombatText::Fill(GameParams::Instance().NOTIFICATIONS_TEXTS_TEMPLATES.at(textKey), values),
                        AssetManager::Instance().LoadIcon(notice.zandorInfo.photo), notice.timestamp);
 }

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "backend/records/news.h"
+#include "combat/combat_text.h"
 #include "engine/text/rich_text.h"
-#include "ui/controls/first_name.h"
 #include "ui/controls/player_picture.h"
 
 namespace Scripts {
@@ -13,7 +13,7 @@ REGISTER_CLASS(NewsItem_Attack);
 REGISTER_CLASS(NewsItem_Raid);
 
 void NewsItem::SetItem(const NewsItemResult& item) {
-    username->SetText(FirstName(item.title));
+    username->SetText(CombatText::ShownName(item.title));
     // The server's sentence may quote a player's name.
     messege->SetText(LiteralText(item.message));
     time->SetText(GetTime(item.timestamp));

@@ -6,7 +6,6 @@
 #include "core/logging/logger.h"
 #include "core/state/game_params.h"
 #include "engine/particles/particle_system.h"
-#include "ui/controls/first_name.h"
 #include "ui/screens/ui_manager.h"
 
 namespace Scripts {
@@ -66,9 +65,10 @@ Ref<ParticleSystem> Raid_Widget::PlayResultEffect() const {
 }
 
 void Raid_Widget::SetResultText(std::int64_t amount, Color amountColor) const {
-    resultText->SetText(fmt::format(
-        fmt::runtime(amount < kShortFormatFrom ? resultTextBigFormat : resultTextShortFormat),
-        CombatText::ColoredCoins(amountColor, amount), CombatText::Colored(color2, FirstName(target->username))));
+    resultText->SetText(
+        fmt::format(fmt::runtime(amount < kShortFormatFrom ? resultTextBigFormat : resultTextShortFormat),
+                    CombatText::ColoredCoins(amountColor, amount),
+                    CombatText::Colored(color2, CombatText::ShownName(target->username))));
 }
 
 Tween Raid_Widget::RaiseBottomPlate() const {

@@ -1,10 +1,10 @@
+#include "combat/combat_text.h"
 #include "combat/raid/raid_widget.h"
 #include "core/async/awaiters.h"
 #include "core/format/int_extension.h"
 #include "core/pool/dynamic_pool.h"
 #include "slots/slot_machine_widget.h"
 #include "ui/audio/sound_manager.h"
-#include "ui/controls/first_name.h"
 #include "ui/controls/player_picture.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
@@ -83,7 +83,7 @@ Task<> Raid_Widget::FlyToPlate(Ref<Node> frame) {
 }
 
 void Raid_Widget::FillPlate() const {
-    userName->SetText(fmt::format(fmt::runtime(userNameFormat), FirstName(target->username)));
+    userName->SetText(fmt::format(fmt::runtime(userNameFormat), CombatText::ShownName(target->username)));
     coinsAmount->SetText(IntExtension::GetCoinsFormated(target->maxReward));
     PlayerPicture::Load(userIcon, target->photo);
 }

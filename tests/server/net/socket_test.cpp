@@ -108,9 +108,9 @@ private:
     pid_t pid = 0;
 };
 
-Client GuestAt(std::uint16_t port) {
+Client GuestAt(std::uint16_t port, const std::string& deviceToken = "phone") {
     Client client(OverHttp(port));
-    client.LogIn("GuestAuth", {{"deviceToken", "phone"}});
+    client.LogIn("GuestAuth", {{"deviceToken", deviceToken}});
     return client;
 }
 
@@ -139,6 +139,31 @@ TEST_F(SocketTest, BothChannelsCarryTheirPushesAfterTheCommit) {
     me.Call("AscendVillage");
     EXPECT_EQ(target.Next(), "zandorForRaidChanged");
     EXPECT_EQ(remote.Call("NextZandorForRaid")["location"], 1);
+}
+
+TEST_F(SocketTest, OnePlayersAttackAndRaidReachTheOtherPlayer) {
+    const auto attacker = GuestAt(listener.Port(), "other phone");
+    Set(remote, {{"buildingsLevels", {2, 2, 2, 2, 2}}, {"coins", 1'000'000}, {"shields", 0}});
+    Channel victim(listener.Port(), "/1", remote.accessToken);
+
+    control.ForceAttackTarget(attacker.id, remote.id);
+    Win(attacker, "attack");
+    attacker.Call("DoAttack", Client::AimAt(attacker.Call("GetVillage", {{"targetGlobalId", remote.id}}), 0));
+    control.ForceRaidTarget(attacker.id, remote.id);
+    Win(attacker, "raid");
+    const auto raid = attacker.Call("DoRaid");
+
+    const auto attacked = Json::parse(victim.Next()), raided = Json::parse(victim.Next());
+    EXPECT_EQ(attacked["action"], "attacked");
+    EXPECT_EQ(attacked["payload"]["zandorInfo"]["globalId"], attacker.id);
+    EXPECT_EQ(raided["action"], "raided");
+    EXPECT_EQ(raided["payload"]["zandorInfo"]["globalId"], attacker.id);
+    EXPECT_EQ(raided["payload"]["stolen"], raid["possibleReward"]);
+    EXPECT_EQ(remote.Inventory()["buildingsLevels"][0], 1);
+    const auto news = remote.Call("GetNews");
+    ASSERT_EQ(news.size(), 2U);
+    EXPECT_EQ(news[0]["eventType"], "raided");
+    EXPECT_EQ(news[1]["eventType"], "attacked_success");
 }
 
 TEST_F(SocketTest, AHandshakeNeedsAGoodTokenAndChannel) {
