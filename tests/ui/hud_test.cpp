@@ -105,6 +105,14 @@ TEST_F(HudTest, ACountNeitherOvershootsNorOutlivesItsCancellation) {
         RunFrames(3);
         EXPECT_EQ(coins->counter->prevAmount, 7) << frames;
     }
+
+    // Without a duration the target would be written the moment the delay is over.
+    coins->counter->counterDuration = 0;
+    coins->SetAnimatedCoins(500, 0.2f);
+    RunFrames(2);
+    coins->SetInventoryCoins(9);
+    RunSeconds(0.5);
+    EXPECT_EQ(coins->counter->text->Text(), "9");
 }
 
 }  // namespace Scripts
