@@ -102,6 +102,16 @@ TEST_F(AnimatorTest, CrossFadesFromThePreviousClip) {
     EXPECT_EQ(arm->LocalAngle(), 5);
 }
 
+TEST_F(AnimatorTest, WaitsForClipsEndWhenTheRigGoes) {
+    const auto hop = animator->Play("hop");
+    const auto wink = animator->Queue("wink");
+    RunSeconds(0.2);
+    DestroyImmediate(rig);
+    RunFrames();
+    EXPECT_TRUE(hop.IsDone());
+    EXPECT_TRUE(wink.IsDone());
+}
+
 TEST_F(AnimatorTest, FaultyClipsAreReported) {
     EXPECT_THROW(animator->Play("dance"), std::logic_error);
     for (const auto* track :
