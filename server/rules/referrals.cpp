@@ -16,8 +16,9 @@ int TierReachedBy(const SocialBalance& social, int referrals) {
 }
 
 void PayForNextReferral(const SocialBalance& social, Player& me) {
+    // The game shows this reward for every referral, so it is paid for every one.
     const int count = ++me.referralsShown;
-    if (count <= social.referralLimit) me.spins += social.referralSpins[me.location];
+    me.spins += social.referralSpins[me.location];
     for (const auto& tier : social.referralTiers) {
         if (tier.count == count) me.Receive({.coins = tier.coins, .spins = tier.spins});
     }
