@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <list>
 #include <optional>
 #include <stdexcept>
@@ -94,7 +95,8 @@ private:
         Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, static_cast<long>(request.redirectLimit));
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+        // A limit below a millisecond is still a limit: curl reads 0 as none.
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(std::max(request.timeoutSeconds, 0.0f) * 1000)));
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_NOSIGNAL, 1L);
     }

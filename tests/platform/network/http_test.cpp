@@ -113,6 +113,7 @@ TEST_F(HttpTest, ReportsWhatCannotOrMustNotBeFetched) {
              {.url = impostor.Url("https", "/", "localhost")},
              {.url = Url("/echo"), .headers = {{"Authorization", "a\r\nX-Other: b"}}},
              {.url = Url("/silent"), .timeoutSeconds = 0.05f},
+             {.url = Url("/silent"), .timeoutSeconds = 0.0004f},
          }) {
         const auto response = Fetch(request);
         EXPECT_TRUE(response.IsNetworkError()) << request.url;
