@@ -143,7 +143,7 @@ public:
     }
 
     JoinAwaiter await_transform(const BelongTo& owners) {
-        for (const auto& object : owners.owners) Join(object);
+        for (const auto& object : owners.objects) Join(object);
         return {*this};
     }
 

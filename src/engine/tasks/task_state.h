@@ -35,9 +35,9 @@ struct Owner {
 /// bound, not the coroutines that it starts or awaits.
 struct BelongTo {
     template <class... Objects>
-    explicit BelongTo(const Objects&... objects) : owners{Ref<Object>(objects)...} {}
+    explicit BelongTo(const Objects&... owners) : objects{Ref<Object>(owners)...} {}
 
-    std::vector<Ref<Object>> owners;
+    std::vector<Ref<Object>> objects;
 };
 
 namespace detail {
