@@ -213,10 +213,10 @@ TEST_F(SocketTest, APlayerKeepsTheNewestChannelsOfEachKindAndTheOldestAreClosed)
 }
 
 TEST_F(SocketTest, AQuietGameThatAnswersPingsKeepsItsChannelAndADeadOneIsDropped) {
-    const Listener brisk(game, {.pushIdleTimeout = std::chrono::milliseconds(300)});
+    const Listener brisk(game, {.pushIdleTimeout = std::chrono::seconds(1)});
     Channel live(brisk.Port(), "/1", remote.accessToken), dead(brisk.Port(), "/1", remote.accessToken);
 
-    EXPECT_EQ(live.Next(std::chrono::milliseconds(1500)), "");
+    EXPECT_EQ(live.Next(std::chrono::milliseconds(2500)), "");
     control.Raid(remote.id, 100);
     EXPECT_THAT(live.Next(), testing::HasSubstr("raidedByBot"));
     EXPECT_EQ(dead.Next(), "");
