@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 
 #include "server/storage/database.h"
 #include "tests/server/server_test.h"
