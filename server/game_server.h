@@ -8,6 +8,7 @@
 #include <string>
 
 #include "server/http.h"
+#include "server/unusable_world.h"
 
 namespace server {
 
@@ -45,7 +46,7 @@ struct PushSubscription {
 /// The whole game server, without a transport. Every member may be called from any thread.
 class GameServer {
 public:
-    /// Throws when the balance is unsound or the database cannot be opened.
+    /// Throws when the balance is unsound, and UnusableWorld when the database is there but cannot be played on.
     explicit GameServer(ServerOptions options = {});
     ~GameServer();
 
