@@ -39,7 +39,8 @@ HttpResponse GameServer::Handle(const HttpRequest& request) {
     }
 }
 
-PushSubscription GameServer::Subscribe(const HttpRequest& handshake, std::function<void(std::string)> onText) {
+PushSubscription GameServer::Subscribe(const HttpRequest& handshake, std::function<void(std::string)> onText,
+                                       std::function<void()> onReplaced) {
     const auto channel = ChannelOf(PathOf(handshake));
     if (!channel) return {404};
     std::string player;
@@ -48,7 +49,7 @@ PushSubscription GameServer::Subscribe(const HttpRequest& handshake, std::functi
     } catch (const Refusal&) {
         return {401};
     }
-    return {101, host->pushes.Add({player, *channel, OriginOf(handshake), std::move(onText)})};
+    return {101, host->pushes.Add({player, *channel, OriginOf(handshake), std::move(onText), std::move(onReplaced)})};
 }
 
 void GameServer::Tick() { host->Tick(); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "server/http.h"
+#include "server/unusable_world.h"
 
 namespace server {
 
@@ -28,7 +29,12 @@ struct ServerOptions {
     std::string telemetrySecret;
 };
 
-/// The answer to a push handshake. Texts arrive for as long as a copy of it is kept.
+/// Channels of each kind, own and raid target's, that a player keeps open. A game holds one of each per login; this
+/// leaves room for a second game of the same player, and for each to reconnect while its old connection is not yet
+/// found dead.
+inline constexpr int kPushChannelsPerPlayer = 4;
+
+/// The answer to a push handshake. Texts arrive for as long as a copy of it is kept, until newer channels replace it.
 struct PushSubscription {
     /// 101 when accepted, 401 for a bad bearer token, 404 for an unknown channel.
     int status = 0;
@@ -40,7 +46,7 @@ struct PushSubscription {
 /// The whole game server, without a transport. Every member may be called from any thread.
 class GameServer {
 public:
-    /// Throws when the balance is unsound or the database cannot be opened.
+    /// Throws when the balance is unsound, and UnusableWorld when the database is there but cannot be played on.
     explicit GameServer(ServerOptions options = {});
     ~GameServer();
 
@@ -48,8 +54,10 @@ public:
     HttpResponse Handle(const HttpRequest& request);
 
     /// Opens "/{partition}" or "/{partition}/{globalId}". `onText` runs on the thread of whatever caused the push, so
-    /// it should only queue the text.
-    PushSubscription Subscribe(const HttpRequest& handshake, std::function<void(std::string)> onText);
+    /// it should only queue the text. Past kPushChannelsPerPlayer of a kind, the player's oldest one gets no more
+    /// texts, and its `onReplaced` runs on the thread of this call.
+    PushSubscription Subscribe(const HttpRequest& handshake, std::function<void(std::string)> onText,
+                               std::function<void()> onReplaced = {});
 
     /// Lets the computer-run players act. Cheap enough to call every frame; a Listener calls it by itself.
     void Tick();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,11 +9,20 @@ namespace server {
 
 class GameServer;
 
+struct ListenerOptions {
+    /// 0 takes a free one.
+    std::uint16_t port = 0;
+    std::string address = "127.0.0.1";
+    /// A push channel that has carried nothing from its peer for half of this is pinged, and closed when the other
+    /// half passes without an answer too. A live game answers pings by itself, however quiet it is.
+    std::chrono::milliseconds pushIdleTimeout = std::chrono::minutes(5);
+};
+
 /// Serves a GameServer over HTTP and WebSocket on a thread of its own, and ticks it, until destroyed.
 class Listener {
 public:
-    /// Port 0 takes a free one. Throws when the address cannot be bound. The server must outlive the listener.
-    explicit Listener(GameServer& server, std::uint16_t port = 0, const std::string& address = "127.0.0.1");
+    /// Throws when the address cannot be bound. The server must outlive the listener.
+    explicit Listener(GameServer& server, ListenerOptions options = {});
     ~Listener();
 
     std::uint16_t Port() const;

@@ -20,7 +20,7 @@ void Serve(server::ServerOptions options, std::uint16_t port, const std::string&
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     server::GameServer game(std::move(options));
-    const server::Listener listener(game, port, address);
+    const server::Listener listener(game, {.port = port, .address = address});
     fmt::print("{}\n", listener.Url());
     std::fflush(stdout);
 

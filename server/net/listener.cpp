@@ -36,19 +36,28 @@ HttpRequest FromWire(const WireRequest& wire) {
 
 HttpResponse PlainFailure(int status, std::string text) { return {status, "text/plain", std::move(text)}; }
 
-/// An open push channel. It never times out, because the game does not reconnect after a close.
+/// An open push channel. A peer that answers no ping is dropped; one that a newer channel of its player replaces is
+/// closed with a close frame, since the game reconnects at once after a lost connection but never after a close.
 class PushSession : public std::enable_shared_from_this<PushSession> {
 public:
-    explicit PushSession(const asio::any_io_executor& executor) : socket(executor) {}
+    PushSession(const asio::any_io_executor& executor, std::chrono::milliseconds idleTimeout) : socket(executor) {
+        auto timeout = beast::websocket::stream_base::timeout::suggested(beast::role_type::server);
+        timeout.idle_timeout = idleTimeout;
+        socket.set_option(timeout);
+    }
 
     /// Takes the connection over if the server accepts the handshake, and returns the server's verdict.
     PushSubscription Open(GameServer& server, const WireRequest& handshake, beast::tcp_stream& stream) {
-        subscription = server.Subscribe(FromWire(handshake), [weak = weak_from_this()](std::string text) {
+        const auto onThisThread = [weak = weak_from_this()](auto step, auto... arguments) {
             if (auto self = weak.lock()) {
                 const auto executor = self->socket.get_executor();
-                asio::post(executor, beast::bind_front_handler(&PushSession::Queue, std::move(self), std::move(text)));
+                asio::post(executor, beast::bind_front_handler(step, std::move(self), std::move(arguments)...));
             }
-        });
+        };
+        subscription = server.Subscribe(
+            FromWire(handshake),
+            [onThisThread](std::string text) { onThisThread(&PushSession::Queue, std::move(text)); },
+            [onThisThread] { onThisThread(&PushSession::Replace); });
         if (subscription.Accepted()) {
             socket.next_layer() = stream.release_socket();
             socket.read_message_max(1024);
@@ -61,11 +70,12 @@ private:
     void OnOpen(beast::error_code error) {
         if (error) return;
         isOpen = true;
+        if (isReplaced) return Close();
         WriteNext();
         OnRead({}, 0);
     }
 
-    // The game sends nothing, but reading answers its pings and notices its close.
+    // The game sends nothing, but reading answers its pings, takes its pongs and notices its close.
     void OnRead(beast::error_code error, std::size_t) {
         if (error) return;
         inbox.clear();
@@ -73,13 +83,25 @@ private:
     }
 
     void Queue(std::string text) {
-        if (outbox.size() >= kMaxQueuedPushes) return;
+        if (isReplaced || outbox.size() >= kMaxQueuedPushes) return;
         outbox.push_back(std::move(text));
         if (isOpen && outbox.size() == 1) WriteNext();
     }
 
+    void Replace() {
+        if (std::exchange(isReplaced, true)) return;
+        subscription = {};
+        if (isOpen) Close();
+    }
+
+    void Close() {
+        const beast::websocket::close_reason reason(beast::websocket::close_code::policy_error,
+                                                    "A newer channel of this player replaced this one.");
+        socket.async_close(reason, [self = shared_from_this()](beast::error_code) {});
+    }
+
     void WriteNext() {
-        if (outbox.empty()) return;
+        if (outbox.empty() || isReplaced) return;
         socket.async_write(asio::buffer(outbox.front()),
                            beast::bind_front_handler(&PushSession::OnWritten, shared_from_this()));
     }
@@ -95,11 +117,13 @@ private:
     beast::flat_buffer inbox;
     std::deque<std::string> outbox;
     bool isOpen = false;
+    bool isReplaced = false;
 };
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(GameServer& server, Tcp::socket socket) : server(server), stream(std::move(socket)) {}
+    HttpSession(GameServer& server, std::chrono::milliseconds pushIdleTimeout, Tcp::socket socket)
+        : server(server), pushIdleTimeout(pushIdleTimeout), stream(std::move(socket)) {}
 
     void Read() {
         parser.emplace();
@@ -122,7 +146,8 @@ private:
         if (!beast::websocket::is_upgrade(request))
             return Reply(server.Handle(FromWire(request)), request.keep_alive());
 
-        const auto verdict = std::make_shared<PushSession>(stream.get_executor())->Open(server, request, stream);
+        const auto session = std::make_shared<PushSession>(stream.get_executor(), pushIdleTimeout);
+        const auto verdict = session->Open(server, request, stream);
         if (!verdict.Accepted()) Reply(PlainFailure(verdict.status, "The channel is refused."), false);
     }
 
@@ -152,6 +177,7 @@ private:
     }
 
     GameServer& server;
+    const std::chrono::milliseconds pushIdleTimeout;
     beast::tcp_stream stream;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
@@ -162,8 +188,12 @@ private:
 
 class Listener::Service {
 public:
-    Service(GameServer& server, const Tcp::endpoint& wanted)
-        : server(server), acceptor(context, wanted), ticker(context), acceptRetry(context) {
+    Service(GameServer& server, ListenerOptions givenOptions)
+        : server(server),
+          options(std::move(givenOptions)),
+          acceptor(context, {asio::ip::make_address(options.address), options.port}),
+          ticker(context),
+          acceptRetry(context) {
         endpoint = acceptor.local_endpoint();
         Accept();
         asio::post(context, [this] { Tick(); });
@@ -198,7 +228,7 @@ private:
             }
             Accept();
             socket.set_option(Tcp::no_delay(true), error);
-            std::make_shared<HttpSession>(server, std::move(socket))->Read();
+            std::make_shared<HttpSession>(server, options.pushIdleTimeout, std::move(socket))->Read();
         });
     }
 
@@ -209,6 +239,7 @@ private:
     }
 
     GameServer& server;
+    const ListenerOptions options;
     asio::io_context context{1};
     Tcp::acceptor acceptor;
     asio::steady_timer ticker;
@@ -216,8 +247,8 @@ private:
     std::thread thread;
 };
 
-Listener::Listener(GameServer& server, std::uint16_t port, const std::string& address)
-    : service(std::make_unique<Service>(server, Tcp::endpoint(asio::ip::make_address(address), port))) {}
+Listener::Listener(GameServer& server, ListenerOptions options)
+    : service(std::make_unique<Service>(server, std::move(options))) {}
 
 Listener::~Listener() = default;
 

@@ -24,9 +24,18 @@ bool Blocks(World& world, Player& victim) {
 /// The lessons need an attack that lands and then one that is blocked, and must never end in a refusal.
 bool IsLessonBlocked(Player& me) { return me.sandboxAttacks++ > 0; }
 
+/// The target that the game offered, a friend picked from the list, or someone to take revenge on.
+bool MayStrike(World& world, const Player& me, const Player& victim) {
+    const auto& id = victim.globalId;
+    return id == me.offeredTarget || Contains(FriendIds(world, me), id) || Contains(CulpritIds(me), id);
+}
+
 bool StrikeAsAimed(World& world, const Player& me, const Json& data) {
     auto& victim = world.Get(data.at("targetGlobalId"));
     if (&victim == &me) Refuse("ZANDOR_NOT_FOUND", "players cannot attack themselves");
+    // Knowing an id is not enough: a game could otherwise pick its victims.
+    if (!MayStrike(world, me, victim))
+        Refuse("ZANDOR_NOT_FOUND", "'{}' is not a target of this attack", victim.globalId);
     const int building = data.at("buildingIndex");
     if (building < 0 || building >= kBuildings) Refuse(kInvalidArgument, "there is no building {}", building);
     if (data.at("clientBuildingsLevels") != Json(victim.buildingsLevels)) {
@@ -66,6 +75,7 @@ bool Strike(World& world, const Player& attacker, Player& victim, int building) 
 
 Json NextZandorForAttack(World& world, Player& me, const Json& data) {
     const auto& target = PickAttackTarget(world, me, data.at("noFriends"));
+    me.offeredTarget = target.globalId;
     auto reply = PublicInventory(world, target);
     reply["isFriend"] = Contains(FriendIds(world, me), target.globalId);
     return reply;

@@ -50,11 +50,15 @@ Json GetNews(World& world, Player& me, const Json&) {
     return news;
 }
 
-Json GetRevengeUsers(World& world, Player& me, const Json&) {
+std::vector<std::string> CulpritIds(const Player& victim) {
     std::vector<std::string> culprits;
-    for (const auto& item : me.news) AddOnce(culprits, item.author);
+    for (const auto& item : victim.news) AddOnce(culprits, item.author);
+    return culprits;
+}
+
+Json GetRevengeUsers(World& world, Player& me, const Json&) {
     auto users = Json::array();
-    for (const auto& id : culprits) {
+    for (const auto& id : CulpritIds(me)) {
         const auto& culprit = world.Get(id);
         if (culprit.BuildingsStanding() > 0) users.push_back(PublicInventory(world, culprit));
     }

@@ -95,6 +95,7 @@ std::int64_t PayOut(const World& world, Player& me, const Outcome& outcome, int 
 
 void ForgetLastFight(Player& me) {
     me.pending = Resource::NONE;
+    me.offeredTarget.clear();
     me.lastAttack.reset();
     me.lastRaid.reset();
     me.shareBonus = 0;

@@ -112,6 +112,8 @@ struct Player {
     Resource pending = Resource::NONE;
     int pendingMultiplier = 1;
     RaidTarget raidTarget;
+    /// Whom the latest nextZandorForAttack since the last spin offered: the stranger that this attack may strike.
+    std::string offeredTarget;
     /// Kept until the next spin, to answer a request whose reply was lost.
     std::optional<AttackResult> lastAttack;
     std::optional<RaidResult> lastRaid;
@@ -150,9 +152,10 @@ BOOST_DESCRIBE_STRUCT(Player, (),
                       (globalId, isBot, username, photo, facebookId, facebookRewardPaid, hasAppleId, coins, spins,
                        shields, stars, lastSpinTickTs, lastWin, lastWinResource, location, buildingsLevels,
                        buildingsBroken, finishedTutorials, sandboxSpins, sandboxAttacks, pending, pendingMultiplier,
-                       raidTarget, lastAttack, lastRaid, shareBonus, news, pets, activePetId, petsExpElixirVolume,
-                       petsPremiumFoodPacksCount, petsLastDailyFeedTs, events, offers, friends, gifts, invitedBy,
-                       referrals, referralsShown, nextDailyGiftTs, returnDay, lastSeenTs, lastHitTs, nextBotVisitTs))
+                       raidTarget, offeredTarget, lastAttack, lastRaid, shareBonus, news, pets, activePetId,
+                       petsExpElixirVolume, petsPremiumFoodPacksCount, petsLastDailyFeedTs, events, offers, friends,
+                       gifts, invitedBy, referrals, referralsShown, nextDailyGiftTs, returnDay, lastSeenTs, lastHitTs,
+                       nextBotVisitTs))
 
 std::string Serialise(const Player& player);
 Player Deserialise(const std::string& state);

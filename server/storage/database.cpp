@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include "server/support/crypto.h"
+#include "server/unusable_world.h"
 
 namespace server {
 namespace {
@@ -42,11 +44,55 @@ private:
     int descriptor;
 };
 
-std::unique_ptr<SQLite::Database> Connect(const std::string& name) {
-    auto connection =
-        std::make_unique<SQLite::Database>(name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+std::unique_ptr<SQLite::Database> SetUp(std::unique_ptr<SQLite::Database> connection) {
     connection->exec(kSetUp);
     return connection;
+}
+
+UnusableWorld::Cause CauseOf(const SQLite::Exception& error) {
+    switch (error.getErrorCode()) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return UnusableWorld::Cause::InUse;
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH: return UnusableWorld::Cause::Forbidden;
+        default: return UnusableWorld::Cause::Damaged;
+    }
+}
+
+/// Reads every page through a connection that cannot write, since opening a file for writing already lets SQLite
+/// change it.
+void CheckIsSound(const std::filesystem::path& file) {
+    const SQLite::Database reader(file.string(), SQLite::OPEN_READONLY, kBusyTimeoutMs);
+    SQLite::Statement check(reader, "PRAGMA quick_check(1)");
+    check.executeStep();
+    if (const auto verdict = check.getColumn(0).getString(); verdict != "ok") {
+        // The first line only names the database.
+        throw UnusableWorld(file, UnusableWorld::Cause::Damaged, verdict.substr(verdict.find_last_of('\n') + 1));
+    }
+}
+
+/// Takes the write lock and lets it go without writing, so that a file that cannot be changed is refused before any
+/// change is tried.
+void CheckIsWritable(const std::filesystem::path& file, SQLite::Database& connection) {
+    if (sqlite3_db_readonly(connection.getHandle(), "main") == 1) {
+        throw UnusableWorld(file, UnusableWorld::Cause::Forbidden, "it may only be read");
+    }
+    connection.exec("BEGIN IMMEDIATE");
+    connection.exec("ROLLBACK");
+}
+
+/// A connection to a world that is sound and may be changed, on which nothing has been written yet.
+std::unique_ptr<SQLite::Database> OpenUntouched(const std::filesystem::path& file) {
+    try {
+        CheckIsSound(file);
+        auto connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs);
+        CheckIsWritable(file, *connection);
+        return connection;
+    } catch (const SQLite::Exception& error) {
+        throw UnusableWorld(file, CauseOf(error), error.what());
+    }
 }
 
 std::unique_ptr<SQLite::Database> ConnectToFile(const std::filesystem::path& file) {
@@ -56,7 +102,7 @@ std::unique_ptr<SQLite::Database> ConnectToFile(const std::filesystem::path& fil
     if (const int created = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); created >= 0) {
         close(created);
     }
-    return Connect(file.string());
+    return SetUp(OpenUntouched(file));
 }
 
 template <class... Values>
@@ -81,7 +127,9 @@ std::optional<std::string> FirstCell(SQLite::Statement statement) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file)
-    : connection(file.empty() ? Connect(":memory:") : ConnectToFile(std::filesystem::absolute(file))) {}
+    : connection(file.empty() ? SetUp(std::make_unique<SQLite::Database>(":memory:",
+                                                                         SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE))
+                              : ConnectToFile(std::filesystem::absolute(file))) {}
 
 Database::~Database() = default;
 

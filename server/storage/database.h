@@ -26,7 +26,8 @@ struct TokenRecord {
 /// Everything that outlives a request. All of the server's SQL is behind this class.
 class Database {
 public:
-    /// In memory when the path is empty.
+    /// In memory when the path is empty. Throws UnusableWorld, having written nothing, for a file that is damaged or
+    /// that cannot be changed.
     explicit Database(const std::filesystem::path& file);
     ~Database();
 

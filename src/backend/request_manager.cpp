@@ -31,20 +31,26 @@ struct Exchange {
     platform::HttpRequest request;
     platform::HttpResponse response;
 
-    std::string Loggable(const std::string& body) const { return IsConfidential(callName) ? callName : body; }
-    bool IsReplyEmpty() const { return response.Error().empty() && response.body.empty(); }
+    /// The server answered, but with nothing a call could read: no data and no refusal.
+    bool isReplyEmpty = false;
 
-    Envelope ReadReply() const {
+    std::string Loggable(const std::string& body) const { return IsConfidential(callName) ? callName : body; }
+
+    Envelope ReadReply() {
         if (const auto error = response.Error(); !error.empty()) {
             return Fail("Error from request. System error: " + error);
         }
-        if (IsReplyEmpty()) return Fail("Error from request. Data is null or empty");
-        Logger::Log("<=-- " + Loggable(response.body));
-        try {
-            return FromJson<Envelope>(response.body);
-        } catch (const JsonError& error) {
-            return Fail(error.what());
+        if (!response.body.empty()) {
+            Logger::Log("<=-- " + Loggable(response.body));
+            try {
+                auto envelope = FromJson<Envelope>(response.body);
+                if (envelope.data || envelope.AnyError()) return envelope;
+            } catch (const JsonError& error) {
+                return Fail(error.what());
+            }
         }
+        isReplyEmpty = true;
+        return Fail("Error from request. Data is null or empty");
     }
 
     Envelope Fail(const std::string& failure) const {
@@ -100,9 +106,9 @@ Task<Envelope> RequestManager::Send(RequestBuilder builder, std::string callName
         Exchange exchange{callName, builder()};
         Logger::Log("--=> " + exchange.Loggable(exchange.request.body));
         exchange.response = co_await SendWebRequest(exchange.request);
-        if (exchange.IsReplyEmpty()) errorExpected = false;
-
         const auto reply = exchange.ReadReply();
+        // An empty reply tells the caller nothing, so from here on this call asks the player about every failure.
+        if (exchange.isReplyEmpty) errorExpected = false;
         const auto error = reply.AnyError();
         if (!error || errorExpected) co_return reply;
         const bool isLoginDead = error == "INVALID_AUTH_TOKEN_FAMILY";
@@ -124,7 +130,8 @@ Task<StringPayLoad> RequestManager::RequestString(std::string method, Query::Typ
                                                   std::string realMethodName, bool errorExpected) {
     const auto callName = realMethodName.empty() ? method : realMethodName;
     StringPayLoad reply{{co_await Send(Compose(method, type, parameters), callName, errorExpected)}};
-    reply.ReadSingleResult();
+    // Without data the envelope is one that a call expecting errors gets back, and it stays as it came.
+    if (reply.data) reply.ReadSingleResult();
     co_return reply;
 }
 

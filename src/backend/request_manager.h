@@ -104,8 +104,8 @@ public:
     Task<std::vector<std::shared_ptr<GameEvent>>> GetGameEvents();
     /// Only the events of exactly that record class.
     Task<std::vector<std::shared_ptr<GameEvent>>> GetGameEvents(std::optional<std::type_index> gameEvent);
-    /// Null when the reply is empty, which also clears the running events, or cannot be read. With
-    /// `errorExpected` nothing is retried, and a failed or unreadable reply throws instead.
+    /// Null when the server's entry is empty, which also clears the running events, or cannot be read. With
+    /// `errorExpected` a failed transfer, a refusal or an unreadable reply throws instead of being retried.
     Task<std::shared_ptr<GameEvent>> RefreshGameEventInfo(RefreshEventParameters parameters, bool errorExpected);
 
     // Attack, raid and news
@@ -178,7 +178,8 @@ private:
     static GraphApi& Graph();
     static RequestBuilder Compose(const std::string& method, Query::Type type, const Variables& parameters);
 
-    /// Sends until a reply passes. With `errorExpected`, refusals and transport failures pass too.
+    /// Sends until a reply passes. With `errorExpected`, refusals, failed transfers and unreadable replies pass too; a
+    /// reply that holds neither data nor a refusal never does, and from then on the call expects no errors.
     Task<Envelope> Send(RequestBuilder builder, std::string callName, bool errorExpected, RefusalFilter isHandled = {});
     Task<> RetryPopUp();
 

@@ -68,4 +68,22 @@ cp complaints log
 [ "$status" = 0 ] || fail "closing the game ended with $status"
 # A change of focus is always logged as an error.
 ! grep -E '^(Exception|Error|Assert):' log | grep -qv OnApplicationFocus || fail "the game logged a failure"
+
+# A world that the built-in server cannot open is explained in the window, which quits from its button, and the file is
+# left as it was.
+mkdir damaged
+head -c 65536 /dev/urandom >damaged/world.sqlite
+cp damaged/world.sqlite rubbish
+"$game" --data-dir damaged --size 540x960 2>complaints &
+player=$!
+eventually "a damaged world shows no window" shows_a_picture
+xdotool mousemove --window "$window" 270 894 click 1
+eventually "the window's button does not quit" eval '! kill -0 "$player" 2>/dev/null'
+status=0
+wait "$player" || status=$?
+player=
+cp complaints log
+[ "$status" = 1 ] || fail "quitting over a damaged world ended with $status"
+grep -q "$home/damaged/world.sqlite cannot be opened" log || fail "the damaged world's file is not named"
+cmp -s rubbish damaged/world.sqlite || fail "the damaged world was changed"
 echo "window test: passed"

@@ -1,6 +1,8 @@
 #include "backend/graphql/pay_load.h"
+#include "backend/inventory/inventory_flags.h"
 #include "backend/login/auth_data.h"
 #include "backend/records/combat.h"
+#include "backend/records/events.h"
 #include "backend/records/village.h"
 #include "core/state/inventory.h"
 #include "tests/backend/backend_test.h"
@@ -11,6 +13,43 @@ namespace {
 using PipelineTest = BackendTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+RequestManager& Server() { return RequestManager::Instance(); }
+
+/// One form of call, and what its caller sees.
+struct CallForm {
+    std::string_view name;
+    /// What the caller gets when the reply `answer` has come.
+    std::string answer;
+    std::string result;
+    /// What the caller gets after a failed transfer or an unreadable reply; none when the player is asked instead.
+    std::optional<std::string> afterFailure;
+    Task<std::string> (*call)();
+};
+
+const CallForm kCallForms[] = {
+    {"typed", R"({"stars":7})", "7", std::nullopt,
+     []() -> Task<std::string> { co_return std::to_string((co_await Server().GetVillage("x")).stars.value_or(-1)); }},
+    {"JSON tree", R"([{"id":"fair","type":"tap","info":{}}])", "fair", std::nullopt,
+     []() -> Task<std::string> { co_return (co_await Server().GetGameEvents()).at(0)->id; }},
+    {"by field flags", R"({"coins":5})", "5", std::nullopt,
+     []() -> Task<std::string> {
+         co_return std::to_string((co_await Server().GetInventoryData(InventoryFlags::coins))->Coins.Value());
+     }},
+    {"typed, expecting errors", R"({"coins":5})", "5", "refused",
+     []() -> Task<std::string> {
+         const auto reply = co_await Server().Build(1);
+         co_return reply.AnyError() ? "refused" : std::to_string(reply.result.coins);
+     }},
+    {"JSON tree, expecting errors", R"({"id":"fair","type":"tap","info":{}})", "fair", "ended",
+     []() -> Task<std::string> {
+         try {
+             co_return (co_await Server().RefreshGameEventInfo({"fair", 1}, true))->id;
+         } catch (const std::runtime_error&) {
+             co_return "ended";
+         }
+     }},
+};
 
 TEST_F(PipelineTest, EveryFailureAsksOnceAndTheRetrySendsTheCallsOwnDocument) {
     auto redirected = Data("{}");
@@ -31,6 +70,21 @@ TEST_F(PipelineTest, DecliningLogsInAgainAndEndsTheCall) {
     EXPECT_THAT(Inventory::Instance().finishedTutorials, testing::IsEmpty());
 }
 
+TEST_F(PipelineTest, AReplyWithoutDataOrErrorsAlwaysAsksAndOnlyCallsThatExpectErrorsGetOtherFailuresBack) {
+    const std::pair<platform::HttpResponse, bool> faults[] = {
+        {Body("{}"), true}, {Body(R"({"data":null,"errors":[]})"), true}, {Body("<html>"), false}, {Offline(), false}};
+    for (const auto& form : kCallForms) {
+        for (const auto& [fault, isEmpty] : faults) {
+            const auto asksAtFirst = questions;
+            replies = {fault, Data(form.answer)};
+            const auto asks = isEmpty || !form.afterFailure;
+            EXPECT_EQ(Await(form.call()), asks ? form.result : *form.afterFailure) << form.name << ": " << fault.body;
+            EXPECT_EQ(questions - asksAtFirst, asks ? 1 : 0) << form.name << ": " << fault.body;
+            replies.clear();
+        }
+    }
+}
+
 TEST_F(PipelineTest, ACallThatExpectsErrorsGetsThemUntilAReplyIsEmpty) {
     for (const auto& failure : {Refusal("NOT_ENOUGH_COINS"), Offline(), Body("{")}) {
         replies = {failure};
@@ -38,9 +92,12 @@ TEST_F(PipelineTest, ACallThatExpectsErrorsGetsThemUntilAReplyIsEmpty) {
     }
     EXPECT_EQ(questions, 0);
 
-    replies = {Body(""), Refusal("NOT_ENOUGH_COINS"), Data(R"({"coins":5})")};
-    EXPECT_EQ(Await(Api().Build(1)).result.coins, 5);
-    EXPECT_EQ(questions, 2);
+    for (const auto& empty : {Body(""), Body("{}")}) {
+        questions = 0;
+        replies = {empty, Refusal("NOT_ENOUGH_COINS"), Data(R"({"coins":5})")};
+        EXPECT_EQ(Await(Api().Build(1)).result.coins, 5) << empty.body;
+        EXPECT_EQ(questions, 2) << empty.body;
+    }
 }
 
 TEST_F(PipelineTest, OnlyAFirstErrorEntryWithACodeFailsAReply) {

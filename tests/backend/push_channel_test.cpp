@@ -32,6 +32,54 @@ TEST_F(PushChannelTest, A401IsAnsweredOnceAndOtherStatusesAndClosesNever) {
     EXPECT_EQ(Opened(), 4U);
 }
 
+TEST_F(PushChannelTest, EveryPartitionInAnAddressIsThePlayersNumber) {
+    Spawn(
+        R"(ServerSelector: { ServersPath: { ServersPathData: { WebSockets: "wss://partition.game.test/partition" } } })");
+    for (const auto& [partition, number] :
+         {std::pair{std::optional(3.0), "3"}, {std::optional(2.5), "2.5"}, {std::nullopt, "0"}}) {
+        Api().user.partition = partition;
+        WebSocketListener::NotificationSubscription();
+        EXPECT_EQ(Newest()->Url(), fmt::format("wss://{0}.game.test/{0}/{0}", number));
+        WebSocketListener::SubscribeToUser("partition-7", {});
+        EXPECT_EQ(Newest()->Url(), fmt::format("wss://{0}.game.test/{0}/{0}/{0}-7", number));
+    }
+}
+
+TEST_F(PushChannelTest, TheStatusIsReadDigitByDigitFromTheReason) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Handshake failed. Status Code: 401 Unauthorized",
+         {"Websocket error reason clear: Status Code: 401 Unauthorized", "Websocket error IsDigit",
+          "Websocket error IsDigit", "Websocket error IsDigit", "Websocket error isNum",
+          "Websocket error codeString = 401", "Websocket error code = 401, isSocketRefreshToken = False",
+          "Websocket reconnect 401!"}},
+        {"Status Code: 50",
+         {"Websocket error reason clear: Status Code: 50", "Websocket error IsDigit", "Websocket error IsDigit",
+          "Websocket error isNum", "Websocket error codeString = 50",
+          "Websocket error code = 50, isSocketRefreshToken = False"}},
+        {"Status Code: none",
+         {"Websocket error reason clear: Status Code: none",
+          "Websocket error codeString = ", "Websocket reconnect other!"}},
+        {"Connection reset", {"Websocket error codeString = ", "Websocket reconnect other!"}},
+    };
+    for (const auto& [reason, lines] : cases) {
+        WebSocketListener::NotificationSubscription();
+        logged.clear();
+        Newest()->ReportError(reason);
+        std::vector<std::string> diagnostics;
+        for (const auto& message : logged) {
+            // Past the caller's tag.
+            const auto text = message.text.substr(message.text.find("] : ") + 4);
+            if (text.starts_with("Websocket error") || text.starts_with("Websocket reconnect")) {
+                diagnostics.push_back(text);
+            }
+        }
+        ASSERT_FALSE(diagnostics.empty()) << reason;
+        EXPECT_EQ(diagnostics.front(), std::string("Websocket error! ") + reason);
+        EXPECT_THAT(std::vector(diagnostics.begin() + 1, diagnostics.end()), testing::ElementsAreArray(lines))
+            << reason;
+    }
+}
+
 TEST_F(PushChannelTest, OnlyTheFirstReconnectInARowIsImmediate) {
     Newest()->ReportError("No route to host");
     Newest()->ReportError("No route to host");

@@ -9,8 +9,10 @@ protected:
         Set(rival, {{"buildingsLevels", {2, 0, 1, 1, 1}}, {"coins", 10'000'000}});
     }
 
+    /// Offers the rival as the attack's target.
     Json AimAtRival(int building) {
-        return Client::AimAt(me.Call("GetVillage", {{"targetGlobalId", rival.id}}), building);
+        control.ForceAttackTarget(me.id, rival.id);
+        return Client::AimAt(me.Call("NextZandorForAttack", {{"noFriends", false}}), building);
     }
 
     void Wake(const Client& owner, const std::string& pet, int level = 0) {
@@ -74,6 +76,69 @@ TEST_F(CombatTest, ARefusedAttackIsNotUsedUpAndAnAbandonedOneIsGone) {
     Win(me, "attack");
     Win(me, "miss");
     EXPECT_EQ(me.ErrorOf("DoAttack", AimAtRival(0)), "NOT_ALLOWED");
+}
+
+TEST_F(CombatTest, OnlyTheOfferedTargetAFriendOrSomeoneInTheNewsCanBeStruck) {
+    const auto buddy = Guest(), culprit = Guest(), stranger = Guest();
+    for (const auto* other : {&buddy, &culprit, &stranger}) {
+        Set(*other, {{"buildingsLevels", {2, 2, 2, 2, 2}}, {"shields", 0}});
+    }
+    control.SendGift(me.id, "coin", buddy.id);
+    Set(me, {{"buildingsLevels.0", 1}});
+    control.Attack(me.id, 0, culprit.id);
+    const auto& pushedToStranger = Listen(stranger);
+
+    const std::pair<std::string, const char*> cases[] = {
+        {rival.id, ""},
+        {buddy.id, ""},
+        {culprit.id, ""},
+        {stranger.id, "ZANDOR_NOT_FOUND"},
+        {me.id, "ZANDOR_NOT_FOUND"},
+        {"nobody", "ZANDOR_NOT_FOUND"},
+    };
+    for (const auto& [target, code] : cases) {
+        Set(rival, {{"buildingsLevels", {2, 2, 2, 2, 2}},
+                    {"buildingsBroken", Json::array({false, false, false, false, false})}});
+        Win(me, "attack");
+        const auto offered = AimAtRival(0);
+        auto aim = offered;
+        aim["targetGlobalId"] = target;
+        if (target != "nobody") {
+            aim["clientBuildingsLevels"] = me.Call("GetVillage", {{"targetGlobalId", target}})["buildingsLevels"];
+        }
+        EXPECT_EQ(me.ErrorOf("DoAttack", aim), code) << target;
+        if (!std::string_view(code).empty()) EXPECT_EQ(me.ErrorOf("DoAttack", offered), "") << "the attack is kept";
+    }
+    EXPECT_EQ(buddy.Inventory()["buildingsLevels"][0], 1);
+    EXPECT_EQ(culprit.Inventory()["buildingsLevels"][0], 1);
+    EXPECT_EQ(stranger.Inventory()["buildingsLevels"], Json({2, 2, 2, 2, 2}));
+    EXPECT_EQ(stranger.Call("GetNews"), Json::array());
+    EXPECT_TRUE(pushedToStranger.empty());
+
+    // An offer holds for the attack it was made for.
+    AimAtRival(0);
+    Win(me, "attack");
+    EXPECT_EQ(me.ErrorOf("DoAttack", Client::AimAt(me.Call("GetVillage", {{"targetGlobalId", rival.id}}), 0)),
+              "ZANDOR_NOT_FOUND");
+}
+
+TEST(AttackOfferTest, AnOfferOutlivesARestartOfTheServer) {
+    const ScratchFolder folder;
+    const ServerOptions options{.now = [] { return LivelyServer::kMidnight; },
+                                .database = folder.path / "world.sqlite"};
+    auto first = std::make_unique<GameServer>(options);
+    Control(*first).StartNewPlayersWith(Control(*first).AllTutorials());
+    Client player([&first](const HttpRequest& request) { return first->Handle(request); });
+    player.LogIn("GuestAuth", {{"deviceToken", "phone"}});
+    Control(*first).ForceSpins(player.id, {"attack"});
+    player.Spin();
+    Control(*first).ForceAttackTarget(player.id, "bot_otto");
+    const auto aim = Client::AimAt(player.Call("NextZandorForAttack", {{"noFriends", false}}), 0);
+
+    first.reset();
+    GameServer second(options);
+    player.transport = [&second](const HttpRequest& request) { return second.Handle(request); };
+    EXPECT_EQ(player.ErrorOf("DoAttack", aim), "");
 }
 
 TEST_F(CombatTest, TargetsCanAlwaysBeHitAndAreStrangersWhenAsked) {

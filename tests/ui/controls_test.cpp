@@ -6,6 +6,7 @@
 #include "ui/controls/tooltip_button.h"
 #include "ui/controls/username_input.h"
 #include "ui/effects/add_cam_manager.h"
+#include "ui/motion/character_animation.h"
 
 namespace Scripts {
 
@@ -106,6 +107,26 @@ TEST_F(KitTest, TheCharacterWavesAtAPlayerComingFromTheSlotMachine) {
     RunSeconds(2);
     Await(manager->SwitchScreen(UIScreen::Menu_Village));
     Await(manager->SwitchScreenBack());
+    EXPECT_EQ(animator->CurrentClip(), "idle");
+}
+
+TEST_F(KitTest, TheCharacterIdlesTwoFramesAfterEachEnablingUnlessItHasBegunToWave) {
+    const auto character = Spawn("use: kit/Character", manager->RootCanvasTransform);
+    const auto animator = character->Get<Animator>();
+    for (int enabling = 0; enabling < 2; ++enabling) {
+        for (const auto* clip : {"", "", "idle"}) {
+            EXPECT_EQ(animator->CurrentClip(), clip) << enabling;
+            RunFrames();
+        }
+        character->SetActive(false);
+        animator->Stop();
+        character->SetActive(true);
+    }
+
+    character->Get<CharacterAnimation>()->Wave();
+    RunFrames(2);
+    EXPECT_EQ(animator->CurrentClip(), "wave");
+    RunSeconds(animator->Length("wave") + 0.1);
     EXPECT_EQ(animator->CurrentClip(), "idle");
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/application.h"
+#include "app/world_fault_window.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -46,7 +47,8 @@ std::unique_ptr<engine::Display> OpenGameWindow(std::optional<engine::Vec2> size
     }
 }
 
-void RunFrames(Application& application, engine::Clock& clock) {
+template <class Window>
+void RunFrames(Window& application, engine::Clock& clock) {
     for (double due = clock.Steady(); !application.HasQuit();) {
         application.Frame();
         // Counting from when the frame was due makes up for oversleeping, but a stall is not caught up on.
@@ -65,19 +67,26 @@ void PlayOnDesktop(const DesktopSettings& settings) {
     const auto display = OpenGameWindow(settings.windowSize);
     const auto speakers = engine::AudioDevice::Open();
 
+    engine::SystemClock clock;
     LaunchOptions launch{.serverUrl = settings.serverUrl,
                          .link = settings.link,
                          .runtime = {.seed = std::random_device()(), .workerThreads = kWorkerThreads}};
     std::optional<BuiltInServer> builtIn;
     if (settings.serverUrl.empty()) {
-        builtIn.emplace(folder.Path() / "world.sqlite");
+        try {
+            builtIn.emplace(folder.Path() / "world.sqlite");
+        } catch (const server::UnusableWorld& fault) {
+            // Started from the desktop, the player would never see what is printed.
+            WorldFaultWindow window(clock, *display, fault.file, fault.cause, launch.runtime);
+            RunFrames(window, clock);
+            throw;
+        }
         launch.serverUrl = builtIn->listener.Url();
         launch.telemetrySecret = builtIn->game.TelemetrySecret();
     } else if (const char* secret = std::getenv("ZANDOR_TELEMETRY_SECRET")) {
         launch.telemetrySecret = secret;
     }
 
-    engine::SystemClock clock;
     const platform::DesktopOptions device{folder.DeviceStorage(settings.serverUrl), settings.deviceKind,
                                           settings.version};
     Application application(clock, *display, platform::MakeDesktopServices(device), launch);

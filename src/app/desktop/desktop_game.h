@@ -19,7 +19,8 @@ struct DesktopSettings {
     std::string version;
 };
 
-/// Plays the game in a window until it is closed. Throws, with a sentence for the player, when it cannot start.
+/// Plays the game in a window until it is closed. Throws, with a sentence for the player, when it cannot start; when
+/// that is because the built-in server cannot open the world, only once the window has told the player.
 void PlayOnDesktop(const DesktopSettings& settings);
 
 }  // namespace Scripts

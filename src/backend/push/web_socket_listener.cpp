@@ -1,5 +1,6 @@
 #include "backend/push/web_socket_listener.h"
 
+#include <cctype>
 #include <charconv>
 
 #include <boost/algorithm/string/replace.hpp>
@@ -19,20 +20,37 @@ namespace {
 constexpr int kUnauthorized = 401;
 constexpr float kReconnectPauseSeconds = 1;
 
-std::string NotificationAddress() {
+/// The player's partition, with `path` after it. A deployment may write the word "partition" where the number goes,
+/// so every occurrence of it in the address becomes the number.
+std::string ChannelAddress(const std::string& path) {
     const auto partition = fmt::to_string(RequestManager::Instance().user.partition.value_or(0));
-    return boost::replace_all_copy(ServerSelector::Servers().WebSockets, "partition", partition) + "/" + partition;
+    return boost::replace_all_copy(ServerSelector::Servers().WebSockets + "/" + partition + path, "partition",
+                                   partition);
 }
 
-/// The status of a refused handshake: the first digits after "Status Code:".
-std::optional<int> HandshakeStatus(std::string_view reason) {
+/// The first digits after "Status Code:" in an error's reason, which is how a refused handshake is reported.
+std::string StatusText(std::string_view reason) {
     const auto label = reason.find("Status Code:");
-    if (label == std::string_view::npos) return std::nullopt;
-    Logger::Log(fmt::format("Websocket error reason clear: {}", reason.substr(label)));
-    const auto digits = std::min(reason.find_first_of("0123456789", label), reason.size());
+    if (label == std::string_view::npos) return {};
+    const auto clear = reason.substr(label);
+    Logger::Log(fmt::format("Websocket error reason clear: {}", clear));
+    std::string digits;
+    for (const char character : clear) {
+        if (std::isdigit(static_cast<unsigned char>(character)) != 0) {
+            Logger::Log("Websocket error IsDigit");
+            digits += character;
+        } else if (!digits.empty()) {
+            break;
+        }
+    }
+    if (!digits.empty()) Logger::Log("Websocket error isNum");
+    return digits;
+}
+
+std::optional<int> ToStatus(const std::string& text) {
     int status = 0;
-    const auto parsed = std::from_chars(reason.data() + digits, reason.data() + reason.size(), status);
-    return parsed.ec == std::errc() ? std::optional(status) : std::nullopt;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), status);
+    return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size() ? std::optional(status) : std::nullopt;
 }
 
 void DeliverPushedText(const WebSocketListener::MessageHandler& handler, const std::string& message) {
@@ -85,8 +103,9 @@ void WebSocketSubscription::WebsocketConnect() {
 
 void WebSocketSubscription::OnErrorWebSocket(const std::string& reason) {
     Logger::LogError("Websocket error! " + reason);
-    const auto status = HandshakeStatus(reason);
-    Logger::Log("Websocket error codeString = " + (status ? std::to_string(*status) : ""));
+    const auto statusText = StatusText(reason);
+    Logger::Log("Websocket error codeString = " + statusText);
+    const auto status = ToStatus(statusText);
     if (!status) {
         Logger::Log("Websocket reconnect other!");
         if (std::exchange(hasReconnectedSinceOpen, true)) {
@@ -114,13 +133,13 @@ void WebSocketListener::NotificationSubscription() {
     const auto forward = [](const std::string& message) {
         if (*OnNotificationMessage) (*OnNotificationMessage)(message);
     };
-    *NotificationListener = std::make_shared<WebSocketSubscription>(NotificationAddress(), forward);
+    *NotificationListener = std::make_shared<WebSocketSubscription>(ChannelAddress(""), forward);
 }
 
 void WebSocketListener::SubscribeToUser(const std::string& globalId, MessageHandler onMessage) {
     CloseChannel(*UserListener);
-    *UserListener = std::make_shared<WebSocketSubscription>(
-        NotificationAddress() + "/" + platform::FormEncode(globalId), std::move(onMessage));
+    *UserListener = std::make_shared<WebSocketSubscription>(ChannelAddress("/" + platform::FormEncode(globalId)),
+                                                            std::move(onMessage));
 }
 
 void WebSocketListener::UnsubscribeFromUser() { CloseChannel(*UserListener); }

@@ -44,40 +44,81 @@ std::string QualifiedName(std::string_view signature) {
     return name;
 }
 
+/// A caller as its signature names it. A free function has no class; the game's own are in Scripts.
+struct CallerName {
+    std::string scope;
+    std::string className;
+    std::string method;
+
+    explicit CallerName(std::string_view signature) : scope(QualifiedName(signature)) {
+        const auto takeLast = [this] {
+            const auto at = scope.rfind("::");
+            if (at == std::string::npos) return std::exchange(scope, {});
+            return std::exchange(scope, scope.substr(0, at)).substr(at + 2);
+        };
+        method = takeLast();
+        className = takeLast();
+        if (className == "Scripts" && scope.empty()) std::swap(className, scope);
+    }
+
+    bool IsClassWithoutNamespace() const { return !className.empty() && scope.empty(); }
+};
+
+enum class Member { Named, Unnamed };
+
+void LogInternal(std::string_view message, LogType type, const Logger::Caller& caller, Member member) {
+    const CallerName name(caller.function_name());
+    const auto source = SourcePath(caller.file_name());
+    // A class outside every namespace is none of the game's, whichever folder holds it, so no setting silences it.
+    if (!name.IsClassWithoutNamespace() && !LoggerSettings::Admits(NamespaceOf(source), type)) return;
+    const auto memberName = member == Member::Named ? std::string_view(name.method) : std::string_view();
+    const auto tag = Logger::FormatType(caller.function_name(), memberName);
+    const auto shortName = name.method.empty()      ? std::string_view()
+                           : name.className.empty() ? std::string_view("NoType")
+                                                    : std::string_view(name.className);
+    const auto text = message.empty() ? fmt::format("({}) {}", shortName, memberName) : std::string(message);
+    engine::Log::Write(type, fmt::format("[<b><color=#{:06X}>{}</color></b>] : {}", TagColor(tag), tag, text),
+                       fmt::format("{}:{}", source, caller.line()));
+}
+
 }  // namespace
 
 REGISTER_CLASS(Logger);
 
-void Logger::Log(std::string_view message, Caller caller) { ScreenLog(message, LogType::Log, caller); }
-void Logger::LogWarning(std::string_view message, Caller caller) { ScreenLog(message, LogType::Warning, caller); }
-void Logger::LogError(std::string_view message, Caller caller) { ScreenLog(message, LogType::Error, caller); }
-void Logger::LogException(std::string_view message, Caller caller) { ScreenLog(message, LogType::Exception, caller); }
+void Logger::Log(std::string_view message, Caller caller) { LogInternal(message, LogType::Log, caller, Member::Named); }
+
+void Logger::LogWarning(std::string_view message, Caller caller) {
+    LogInternal(message, LogType::Warning, caller, Member::Named);
+}
+
+void Logger::LogError(std::string_view message, Caller caller) {
+    LogInternal(message, LogType::Error, caller, Member::Named);
+}
+
+void Logger::LogException(std::string_view message, Caller caller) {
+    LogInternal(message, LogType::Exception, caller, Member::Named);
+}
 
 void Logger::LogException(const std::exception_ptr& failure, Caller caller) {
     if (!IsCancellation(failure)) LogException(Describe(failure), caller);
 }
 
-void Logger::ScreenLog(std::string_view message, LogType type, Caller caller) {
-    const auto source = SourcePath(caller.file_name());
-    if (!LoggerSettings::Admits(NamespaceOf(source), type)) return;
-    const auto tag = FormatType(caller.function_name());
-    const auto dot = tag.find('.');
-    const auto text =
-        message.empty() ? fmt::format("({}) {}", tag.substr(0, dot), tag.substr(dot + 1)) : std::string(message);
-    engine::Log::Write(type, fmt::format("[<b><color=#{:06X}>{}</color></b>] : {}", TagColor(tag), tag, text),
-                       fmt::format("{}:{}", source, caller.line()));
+void Logger::ScreenLog(std::string_view message, bool /*newLine*/, LogType logType, Caller caller) {
+    LogInternal(message, logType, caller, Member::Unnamed);
 }
 
-std::string Logger::FormatType(std::string_view signature) {
-    auto name = QualifiedName(signature);
-    const auto takeLast = [&name] {
-        const auto scope = name.rfind("::");
-        if (scope == std::string::npos) return std::exchange(name, {});
-        return std::exchange(name, name.substr(0, scope)).substr(scope + 2);
-    };
-    const auto method = takeLast();
-    const auto type = takeLast();
-    return (type.empty() || type == "Scripts" ? "NoType" : type) + "." + method;
+void Logger::ScreenLogError(std::string_view message, bool /*newLine*/, Caller caller) {
+    ScreenLog(message, false, LogType::Error, caller);
+}
+
+std::string Logger::FormatType(std::string_view signature, std::string_view memberName) {
+    const CallerName name(signature);
+    if (name.method.empty()) return std::string(memberName);
+    if (name.IsClassWithoutNamespace()) {
+        return (memberName.empty() ? std::string("NoAnyName") : "MissFN_" + std::string(memberName)) + "." +
+               name.method;
+    }
+    return (name.className.empty() ? "NoType" : name.className) + "." + name.method;
 }
 
 }  // namespace Scripts

@@ -24,10 +24,13 @@ public:
     static void LogException(std::string_view message, Caller caller = Caller::current());
     /// A cancellation is not logged.
     static void LogException(const std::exception_ptr& failure, Caller caller = Caller::current());
-    static void ScreenLog(std::string_view message, LogType type, Caller caller = Caller::current());
+    /// Logs as the others do, but names no member: `newLine` changes nothing.
+    static void ScreenLog(std::string_view message, bool newLine, LogType logType, Caller caller = Caller::current());
+    static void ScreenLogError(std::string_view message, bool newLine, Caller caller = Caller::current());
 
-    /// "Class.Method", from a function's signature as the compiler spells it.
-    static std::string FormatType(std::string_view signature);
+    /// "Class.Method", from a function's signature as the compiler spells it. A class outside any namespace reads
+    /// "MissFN_" followed by the member's name, or "NoAnyName" when no member is named.
+    static std::string FormatType(std::string_view signature, std::string_view memberName);
 };
 
 }  // namespace Scripts

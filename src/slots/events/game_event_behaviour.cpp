@@ -57,7 +57,9 @@ void GameEventBehaviour::OnStartTimerEnd() {
     (*GameEventSettings::Instance)->GetAndSetupEvents();
 }
 
-void GameEventBehaviour::RunEvent() {
+void GameEventBehaviour::RunEvent() { Launch(true); }
+
+void GameEventBehaviour::Launch(bool hasAnythingToPlay) {
     Logger::Log("EVENT: Start InitializeBehaviour() " + ClassName());
     const auto event = EventData();
     const auto badgeSide = ParseEnum<ToolBarItemSide>(event->uiBadgeSide);
@@ -69,8 +71,8 @@ void GameEventBehaviour::RunEvent() {
     Timer = MBTimer::CreateNew(fmt::format("event-{}-timer", event->GetIdentifier()));
     Timer->OnEndTimer.Add(this, &GameEventBehaviour::OnMainTimerEnd);
     // A run that is over already ends in the next frame, not in the middle of its own start.
-    Timer->Launch(std::max<std::int64_t>(SecondsUntilServerTime(event->endDateTs), 0));
-    EventToolbar()->AddButton(side, event->name, this);
+    Timer->Launch(hasAnythingToPlay ? std::max<std::int64_t>(SecondsUntilServerTime(event->endDateTs), 0) : 0);
+    if (hasAnythingToPlay) EventToolbar()->AddButton(side, event->name, this);
     Logger::Log("EVENT: End InitializeBehaviour() " + ClassName());
 }
 

@@ -65,6 +65,9 @@ protected:
     void OnInitItem() override;
     /// Throws, and leaves the run waiting, when the record names no side of the toolbar.
     virtual void RunEvent();
+    /// The start that every run has: its countdown and its button. One with nothing left to play gets no button, and
+    /// ends in the next frame.
+    void Launch(bool hasAnythingToPlay);
     /// Ends a running event at once.
     void KillTimer();
 

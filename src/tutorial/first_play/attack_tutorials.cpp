@@ -1,3 +1,5 @@
+#include "backend/request_manager.h"
+#include "combat/attack/attack_variants_popup.h"
 #include "combat/attack/attack_widget.h"
 #include "core/async/button_awiter.h"
 #include "core/logging/logger.h"
@@ -30,7 +32,9 @@ protected:
         widget->onAttack.Add(this, [attacked] { attacked.Complete(); });
         widget->onAimingAppear.Add(this, [&](const TapAwaiter::Triggers& zones) {
             finger.Release();
-            if (!zones.empty()) finger = Suggest(zones[std::min<std::size_t>(aim.zone, zones.size() - 1)].first, aim);
+            if (zones.empty()) return;
+            const auto& zone = zones[std::min<std::size_t>(aim.zone, zones.size() - 1)].first;
+            finger = Suggest(ToCanvasUnits(zone.Center()) + aim.offset, aim, attacked);
         });
         const auto restore = Finally([this, widget] {
             widget->onAttack.RemoveAll(this);
@@ -40,15 +44,15 @@ protected:
         co_await attacked;
     }
 
+    /// Blinks at an anchored position on the root canvas until the guard ends. May end the lesson as an attack would.
+    virtual Guard Suggest(Vec2 place, const Aim& aim, const Completion<>& /*attacked*/) {
+        return RepeatFinger(aim.firstDelay, aim.period, [place] { RunFingerBlink(place); });
+    }
+
 private:
     static void AllowChangingTarget(const Attack_Widget& widget, bool isAllowed) {
         widget.attackFriendsButton->node->SetActive(isAllowed);
         widget.revengeButton->node->SetActive(isAllowed);
-    }
-
-    Guard Suggest(const Rect& zone, const Aim& aim) {
-        return RepeatFinger(aim.firstDelay, aim.period,
-                            [place = ToCanvasUnits(zone.Center()) + aim.offset] { RunFingerBlink(place); });
     }
 };
 
@@ -118,6 +122,34 @@ private:
     Task<> Process() override {
         co_await WaitUntil([] { return !UIManager::Instance().hasTransition; });
         Logger::Log("Attack with shield Tutorial Finished!");
+    }
+
+    Guard Suggest(Vec2 place, const Aim& aim, const Completion<>& attacked) override {
+        const CancellationSource loop;
+        BlinkUntilAttacked(place, aim, attacked, loop.Token());
+        return Finally([loop] {
+            loop.Cancel();
+            StopFinger();
+        });
+    }
+
+    /// The finger keeps off the target picker, and comes back only a first delay after the picker has gone.
+    Task<> BlinkUntilAttacked(Vec2 place, Aim aim, Completion<> attacked, CancellationToken token) {
+        for (float timer = aim.firstDelay;; co_await NextFrame(token)) {
+            timer -= Time::Delta();
+            // With the login gone there is no attack to wait for.
+            if (!*RequestManager::authorized) {
+                attacked.Complete();
+                co_return;
+            }
+            if (*AttackVariants_Popup::IsShowing) {
+                StopFinger();
+                timer = aim.firstDelay;
+            } else if (timer <= 0) {
+                timer += aim.period;
+                RunFingerBlink(place);
+            }
+        }
     }
 };
 

@@ -5,7 +5,6 @@
 #include "core/order/ordered_execution.h"
 #include "shop/offers/special_offer_settings.h"
 #include "slots/events/game_event_settings.h"
-#include "slots/slot_machine_widget.h"
 #include "ui/screens/ui_manager.h"
 #include "village/building_manager.h"
 #include "village/village_hud.h"
@@ -13,11 +12,15 @@
 namespace Scripts {
 namespace {
 
-/// Attacks, raids and visits show the village screen too, and a longer walk may only pass through it.
-bool IsAtRestInOwnVillage() {
+/// A longer walk may only pass through the village, and a lesson begun on the way locks the screen it ends on.
+bool IsAtRestInVillage() {
     const auto& screens = UIManager::Instance();
-    return screens.currentScreen == UIScreen::Village && !screens.hasTransition &&
-           BuildingManager::Instance().IsOwnVillageShown() && !SlotMachine_Widget::Find()->IsSpinning();
+    return screens.currentScreen == UIScreen::Village && !screens.hasTransition;
+}
+
+/// The lesson ends only with a building, so a player who can pay for none would be led round it for ever.
+bool CanBuildInOwnVillage() {
+    return BuildingManager::Instance().IsOwnVillageShown() && BuildLesson::FirstAffordableBuilding();
 }
 
 }  // namespace
@@ -28,11 +31,10 @@ bool SecondBuildTutorial::IsValid() {
     return IsFinished(mandatoryTutorialKey) && !IsFinished(key) && !IsFinished(turnOffKey);
 }
 
-Task<> SecondBuildTutorial::OnSwitchScreen(UIScreen from, UIScreen to) {
-    // A player who could not pay must get out of the menu and on to the slot machine.
-    if (to != UIScreen::Village || from == UIScreen::BuildMenu) co_return;
+Task<> SecondBuildTutorial::OnSwitchScreen(UIScreen /*from*/, UIScreen to) {
+    if (to != UIScreen::Village) co_return;
     co_await EndOfFrame();
-    if (IsAwaiting && IsValid() && IsAtRestInOwnVillage() && FirstAffordableBuilding()) RunTutorial();
+    if (IsAwaiting && IsValid() && IsAtRestInVillage() && CanBuildInOwnVillage()) RunTutorial();
 }
 
 Task<> SecondBuildTutorial::Process() {

@@ -16,8 +16,13 @@ void CharacterAnimation::Awake() {
     UIManager::Instance().OnScreenSwitchComplete.Add(this, &CharacterAnimation::OnScreenSwitch);
 }
 
-void CharacterAnimation::OnEnable() {
-    skeletonAnimation->Play(idle, {.loop = true});
+void CharacterAnimation::OnEnable() { StartIdle(idleStart.Restart()); }
+
+Task<> CharacterAnimation::StartIdle(CancellationToken token) {
+    constexpr int kFramesBeforeIdle = 2;
+    co_await WaitFrames(kFramesBeforeIdle, token);
+    // A popup may have had its guide wave in the meantime, and the wave goes back to idle by itself.
+    if (wave.empty() || skeletonAnimation->CurrentClip() != wave) skeletonAnimation->Play(idle, {.loop = true});
     winkTimer = DrawWinkInterval();
 }
 

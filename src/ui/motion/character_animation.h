@@ -22,14 +22,18 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override { idleStart.Cancel(); }
     void Update() override;
 
 private:
+    /// Two frames after each enabling; the count starts again at the next one.
+    Task<> StartIdle(CancellationToken token);
     void OnScreenSwitch(UIScreen from, UIScreen to);
     float DrawWinkInterval() const { return Random::Range(blinkInterval.x, blinkInterval.y); }
 
     Ref<Animator> skeletonAnimation;
     float winkTimer = 0;
+    CancellationSource idleStart;
 };
 
 }  // namespace Scripts

@@ -56,20 +56,32 @@ public:
         status = int(response.result_int());
     }
 
-    /// Empty when nothing arrives.
-    std::string Next() {
-        connection.buffer.clear();
-        socket.async_read(connection.buffer, [](beast::error_code, std::size_t) {});
+    /// Reads, answering pings, for up to `time`. Empty when no text arrives; a read still under way goes on at the
+    /// next call.
+    std::string Next(std::chrono::milliseconds time = std::chrono::seconds(10)) {
+        if (!isReading) {
+            isReading = true;
+            connection.buffer.clear();
+            socket.async_read(connection.buffer, [this](beast::error_code error, std::size_t) {
+                isReading = false;
+                ended = error;
+            });
+        }
         connection.context.restart();
-        connection.context.run_for(std::chrono::seconds(10));
-        return beast::buffers_to_string(connection.buffer.data());
+        connection.context.run_for(time);
+        return isReading || ended ? "" : beast::buffers_to_string(connection.buffer.data());
     }
 
     int status = 0;
+    /// Why the last read failed.
+    beast::error_code ended;
+
+    beast::websocket::close_code CloseCode() const { return beast::websocket::close_code(socket.reason().code); }
 
 private:
     Connection connection;
     beast::websocket::stream<Tcp::socket&, false> socket{connection.socket};
+    bool isReading = false;
 };
 
 /// zandor-server, running on a free port.
@@ -148,7 +160,7 @@ TEST_F(SocketTest, OnePlayersAttackAndRaidReachTheOtherPlayer) {
 
     control.ForceAttackTarget(attacker.id, remote.id);
     Win(attacker, "attack");
-    attacker.Call("DoAttack", Client::AimAt(attacker.Call("GetVillage", {{"targetGlobalId", remote.id}}), 0));
+    attacker.Call("DoAttack", Client::AimAt(attacker.Call("NextZandorForAttack", {{"noFriends", false}}), 0));
     control.ForceRaidTarget(attacker.id, remote.id);
     Win(attacker, "raid");
     const auto raid = attacker.Call("DoRaid");
@@ -172,6 +184,43 @@ TEST_F(SocketTest, AHandshakeNeedsAGoodTokenAndChannel) {
     EXPECT_EQ(Channel(listener.Port(), "/1", remote.accessToken).status, 101);
     control.Raid(remote.id, 1);
     EXPECT_EQ(remote.Call("GetNews").size(), 1U);
+}
+
+TEST_F(SocketTest, APlayerKeepsTheNewestChannelsOfEachKindAndTheOldestAreClosed) {
+    const auto other = GuestAt(listener.Port(), "other phone");
+    Channel othersOwn(listener.Port(), "/1", other.accessToken);
+    control.ForceRaidTarget(remote.id, me.id);
+    Channel target(listener.Port(), "/1/" + me.id, remote.accessToken);
+    std::vector<std::unique_ptr<Channel>> own;
+    constexpr int kReplaced = 2;
+    for (int opened = 0; opened < kPushChannelsPerPlayer + kReplaced; ++opened) {
+        own.push_back(std::make_unique<Channel>(listener.Port(), "/1", remote.accessToken));
+    }
+
+    for (int oldest = 0; oldest < kReplaced; ++oldest) {
+        EXPECT_EQ(own[oldest]->Next(), "");
+        EXPECT_EQ(own[oldest]->ended, beast::websocket::error::closed);
+        EXPECT_EQ(own[oldest]->CloseCode(), beast::websocket::close_code::policy_error);
+    }
+    control.Raid(remote.id, 100);
+    control.Raid(other.id, 100);
+    control.ForceRaidTarget(remote.id, other.id);
+    for (int newest = kReplaced; newest < std::ssize(own); ++newest) {
+        EXPECT_THAT(own[newest]->Next(), testing::HasSubstr("raidedByBot")) << newest;
+    }
+    EXPECT_THAT(othersOwn.Next(), testing::HasSubstr("raidedByBot"));
+    EXPECT_EQ(target.Next(), "zandorForRaidChanged");
+}
+
+TEST_F(SocketTest, AQuietGameThatAnswersPingsKeepsItsChannelAndADeadOneIsDropped) {
+    const Listener brisk(game, {.pushIdleTimeout = std::chrono::seconds(1)});
+    Channel live(brisk.Port(), "/1", remote.accessToken), dead(brisk.Port(), "/1", remote.accessToken);
+
+    EXPECT_EQ(live.Next(std::chrono::milliseconds(2500)), "");
+    control.Raid(remote.id, 100);
+    EXPECT_THAT(live.Next(), testing::HasSubstr("raidedByBot"));
+    EXPECT_EQ(dead.Next(), "");
+    EXPECT_TRUE(dead.ended) << "the dead peer's connection stays open";
 }
 
 TEST_F(SocketTest, RubbishAndHugeBodiesAreAnsweredAndHarmNobodyElse) {

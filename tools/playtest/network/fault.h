@@ -16,6 +16,8 @@ struct Fault {
         /// The server carries the request out, and its reply is lost or spoilt.
         ReplyLost,
         Empty,
+        /// The body is `{}`: neither data nor errors.
+        NoData,
         Garbage,
         /// The reply's body is `text`.
         Replaced,

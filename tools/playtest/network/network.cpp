@@ -77,6 +77,7 @@ platform::HttpResponse Network::Answer(const platform::HttpRequest& request, con
     auto reply = server.Handle(ToServerRequest(request));
     if (fault.kind == ReplyLost) return {.networkError = "Connection reset"};
     if (fault.kind == Empty) reply.body.clear();
+    if (fault.kind == NoData) reply.body = "{}";
     if (fault.kind == Garbage) reply.body = "<html>{\"data\": [\xff";
     if (fault.kind == Replaced) reply.body = fault.text;
     return {.status = reply.status, .headers = {{"Content-Type", reply.contentType}}, .body = std::move(reply.body)};

@@ -6,6 +6,8 @@
 namespace playtest {
 
 class Network::WebSocketClient final : public platform::WebSocketClient {
+    static constexpr int kPolicyViolation = 1008;
+
 public:
     explicit WebSocketClient(Network& network) : network(network) {}
 
@@ -26,6 +28,8 @@ private:
         double handshakeTime;
         std::deque<Push> pushes;
         server::PushSubscription subscription;
+        /// By a newer channel of the same player, which the server closes this one for.
+        bool isReplaced = false;
     };
 
     void Carry(const std::shared_ptr<platform::WebSocket>& socket) override {
@@ -52,15 +56,20 @@ private:
             network.Trace("push", TargetOf(socket->Url()), pushes.front().text);
             socket->ReportText(pushes.front().text);
         }
+        if (connection.isReplaced)
+            socket->ReportClosed(kPolicyViolation, "A newer channel of this player replaced this one.");
         return !socket->HasEnded();
     }
 
     void ShakeHands(Connection& connection, platform::WebSocket& socket) {
         const auto handshake = ToServerRequest({.url = socket.Url(), .headers = socket.RequestHeaders()});
         auto measuring = network.serverTime.Measure();
-        connection.subscription = network.server.Subscribe(handshake, [this, &connection](std::string text) {
-            connection.pushes.push_back({network.clock.Steady() + network.latency, std::move(text)});
-        });
+        connection.subscription = network.server.Subscribe(
+            handshake,
+            [this, &connection](std::string text) {
+                connection.pushes.push_back({network.clock.Steady() + network.latency, std::move(text)});
+            },
+            [&connection] { connection.isReplaced = true; });
         measuring.Release();
         network.Trace("socket", handshake.target, "", connection.subscription.status);
         connection.subscription.Accepted() ? socket.ReportOpen() : socket.ReportRefused(connection.subscription.status);

@@ -11,10 +11,11 @@ Fault TakeFault(Arguments& arguments) {
     if (arguments.Take("reply lost")) return {ReplyLost};
     if (arguments.Take("500")) return {Http500};
     if (arguments.Take("empty")) return {Empty};
+    if (arguments.Take("no data")) return {NoData};
     if (arguments.Take("garbage")) return {Garbage};
     if (arguments.Take("refused")) return {Refused, arguments.Text()};
     if (arguments.Take("reply")) return {Replaced, arguments.Rest()};
-    Fail("the faults are: never sent, reply lost, 500, empty, garbage, refused CODE, reply BODY");
+    Fail("the faults are: never sent, reply lost, 500, empty, no data, garbage, refused CODE, reply BODY");
 }
 
 std::vector<const SentRequest*> RequestsOf(const Play& play, const std::string& operation) {

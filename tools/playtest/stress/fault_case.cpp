@@ -12,9 +12,13 @@ namespace playtest {
 namespace {
 
 constexpr Mishap kMishaps[] = {
-    {"never sent", Fault::Kind::NeverSent}, {"reply lost", Fault::Kind::ReplyLost},
-    {"HTTP 500", Fault::Kind::Http500},     {"empty", Fault::Kind::Empty},
-    {"garbage", Fault::Kind::Garbage},      {"app killed", Fault::Kind::ReplyLost, true},
+    {"never sent", Fault::Kind::NeverSent},
+    {"reply lost", Fault::Kind::ReplyLost},
+    {"HTTP 500", Fault::Kind::Http500},
+    {"empty", Fault::Kind::Empty},
+    {"no data", Fault::Kind::NoData},
+    {"garbage", Fault::Kind::Garbage},
+    {"app killed", Fault::Kind::ReplyLost, true},
 };
 
 /// One playing of a flow, on a new phone and a new server.

@@ -24,7 +24,7 @@ bool TokenEventBehaviour::GetRunCondition(const std::shared_ptr<GameEvent>& data
     SetEventData(data);
     const auto& tuning = GameParams::Instance().GAME_EVENTS_PARAMS;
     const auto entry = tuning.find(data->id);
-    return eventData && entry != tuning.end() && eventData->currentTier + 1 < std::ssize(entry->second.TIERS);
+    return eventData && entry != tuning.end() && std::ssize(entry->second.TIERS) >= eventData->currentTier;
 }
 
 void TokenEventBehaviour::RunEvent() {
@@ -35,7 +35,10 @@ void TokenEventBehaviour::RunEvent() {
     token = tuning.TOKEN;
     tokensBalance = tuning.TOKENS_BALANCE;
 
-    GameEventBehaviour::RunEvent();
+    // The server may still report a run whose tiers have all been paid.
+    const bool hasTierToFill = eventData->currentTier + 1 < std::ssize(tiers);
+    Launch(hasTierToFill);
+    if (!hasTierToFill) return;
     if (slotMachine->IsAutoSpin()) slotMachine->StopAutoSpin();
     if (slotMachine->IsSpinning()) spinAtLaunch = slotMachine->SpinNumber();
     barWidget = UIManager::GetWidget<EventProgressBar_Widget>(UIWidget::EventProgressBar_Widget);
@@ -135,6 +138,8 @@ EventProgressBarSettings TokenEventBehaviour::GetBarSettings() {
 }
 
 void TokenEventBehaviour::RefreshRewardMania(const std::shared_ptr<GameEvent>& newData) {
+    // Only a run that started with every tier paid has no bar, and it is over.
+    if (!barWidget) return KillTimer();
     // The count may hold the tokens of the spin in flight, which that spin is about to add.
     if (slotMachine->IsSpinning()) {
         const auto rescheduled = std::make_shared<TokenGameEvent>(*eventData);

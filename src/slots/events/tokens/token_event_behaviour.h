@@ -69,7 +69,7 @@ public:
 
     std::shared_ptr<GameEvent> EventData() const override { return eventData; }
     void SetEventData(std::shared_ptr<GameEvent> data) override;
-    /// False for an event without parameters, and for one whose tiers are all complete.
+    /// False for an event without parameters, and for a record whose current tier lies past the tiers.
     bool GetRunCondition(const std::shared_ptr<GameEvent>& data) override;
     void RefreshRewardMania(const std::shared_ptr<GameEvent>& newData) override;
 
