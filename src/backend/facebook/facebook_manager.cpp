@@ -104,9 +104,14 @@ void FacebookManager::StartLoginFacebook(const Callback& onBeforeLogin, Callback
 
 Task<> FacebookManager::FacebookLogin() {
     Logger::Log(fmt::format("FB.IsLoggedIn = {}", isLoggedIn() ? "True" : "False"));
-    if (isLoggedIn()) co_return;
-    co_await AuthCallback(
-        co_await AskSocial(&SocialNetwork::LogInWithReadPermissions, {"public_profile", "user_friends"}));
+    if (isLoggedIn()) return {};
+    return AskAndHandleLogin(Ref(this));
+}
+
+Task<> FacebookManager::AskAndHandleLogin(Ref<FacebookManager> manager) {
+    const auto result =
+        co_await AskSocial(&SocialNetwork::LogInWithReadPermissions, {"public_profile", "user_friends"});
+    co_await manager->AuthCallback(result);
 }
 
 Task<> FacebookManager::AuthCallback(SocialResult result) {

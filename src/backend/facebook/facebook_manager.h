@@ -58,6 +58,9 @@ public:
 
 private:
     Task<> FacebookLogin();
+    /// An attempt belongs to the login it is made in, not to the manager: once a relogin has begun, perhaps started by
+    /// an earlier attempt, its outcome has no game left to go to.
+    static Task<> AskAndHandleLogin(Ref<FacebookManager> manager);
     Task<> AuthCallback(platform::SocialResult result);
     Task<> CheckConnectionTask();
 
