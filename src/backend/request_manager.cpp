@@ -1,5 +1,7 @@
 #include "backend/request_manager.h"
 
+#include <random>
+
 #include "backend/graphql/graph_api.h"
 #include "backend/graphql/http_handler.h"
 #include "backend/hooks.h"
@@ -18,6 +20,16 @@ REGISTER_CLASS(RequestManager);
 namespace {
 
 constexpr auto kCurrentApi = "graph_api_ms7";
+/// Sent unchanged with every attempt at one call, so that a server which carried out an attempt whose reply never
+/// arrived can answer the next one with that reply instead of paying or charging twice. A server may ignore it.
+constexpr auto kRequestKeyHeader = "Idempotency-Key";
+
+/// Unique across the player's games and their restarts, so it never comes from the game's seeded random numbers.
+std::string NewRequestKey() {
+    std::random_device entropy;
+    std::uniform_int_distribution<std::uint64_t> draw;
+    return fmt::format("{:016x}{:016x}", draw(entropy), draw(entropy));
+}
 
 /// These carry tokens or a store receipt, and the log can be uploaded.
 bool IsConfidential(std::string_view callName) {
@@ -101,9 +113,11 @@ RequestManager::RequestBuilder RequestManager::Compose(const std::string& method
 
 Task<Envelope> RequestManager::Send(RequestBuilder builder, std::string callName, bool errorExpected,
                                     RefusalFilter isHandled) {
+    const auto requestKey = NewRequestKey();
     while (true) {
         if (*IsReloginRunning) throw Cancelled();
         Exchange exchange{callName, builder()};
+        exchange.request.headers[kRequestKeyHeader] = requestKey;
         Logger::Log("--=> " + exchange.Loggable(exchange.request.body));
         exchange.response = co_await SendWebRequest(exchange.request);
         const auto reply = exchange.ReadReply();
