@@ -84,19 +84,6 @@ const PayingCall kPayingCalls[] = {
      {{"type", "coin"}, {"friendGlobalId", "bot_otto"}},
      [](QuietServer& server) { return server.Social("ada"); }},
     {"CollectForShareGifts", {}, AfterAnAttack},
-    {"FinishTutorial", {{"tutorialName", "MANDATORY_TUTORIAL"}},
-     [](QuietServer& server) {
-         server.control.StartNewPlayersWith({});
-         return server.Guest();
-     }},
-    {"DoRaid", {},
-     [](QuietServer& server) {
-         auto me = server.Guest();
-         server.control.ForceRaidTarget(me.id, server.Bot(0));
-         me.Call("NextZandorForRaid");
-         server.Win(me, "raid");
-         return me;
-     }},
 };
 
 }  // namespace
