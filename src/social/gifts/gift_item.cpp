@@ -96,7 +96,7 @@ Task<> GiftItem::Collect() {
         popup->PlaySpinsFX(fetched->Spins - spinsBefore, place);
         update.ApplyToVisual();
     } else {
-        popup->PlayCoinsFX(fetched->Coins, popup->coinsAddDelay);
+        popup->PlayCoinsFX(update, popup->coinsAddDelay);
     }
 }
 

@@ -156,7 +156,7 @@ Task<> Gifts_Popup::CollectAndSendAll() {
         update.ApplyToVisual();
     } else if (type == GiftType::Coins && fetched->Coins > coinsBefore) {
         collectSound.Play();
-        PlayCoinsFX(fetched->Coins, coinsAddDelay);
+        PlayCoinsFX(update, coinsAddDelay);
     }
 }
 

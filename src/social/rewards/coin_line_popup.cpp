@@ -22,14 +22,16 @@ void AimCoinLine(ItemPointer& line, Vec3 target) {
 
 }  // namespace
 
-Task<> CoinLinePopup::PlayCoinsFX(std::int64_t coinsTo, float coinsApplyDelay) {
+Task<> CoinLinePopup::PlayCoinsFX(InventoryUpdateTask fetch, float coinsApplyDelay) {
     const auto counter = UIManager::GetWidget<CoinsCounter_Widget>(UIWidget::Coins_Widget);
     const EffectStage stage(coinsParticle->node->layer, coinsParticleLayer, coinParticleDistance);
     const auto line = stage.Place(coinsParticle->node);
     AimCoinLine(*line->Get<ItemPointer>(), stage.PointUnder(ScreenPointOf(*counter->coinSymbol)));
     line->Get<ParticleSystem>()->Play();
 
-    After({counter}, coinsApplyDelay, [counter, coinsTo] { counter->SetAnimatedCoins(coinsTo); });
+    // Two gifts collected in a row fetch the coins twice, and the first reply may be the later one.
+    fetch.flags = InventoryFlags::coins;
+    After({counter}, coinsApplyDelay, [fetch] { fetch.ApplyToVisual(); });
     co_await Delay(kCoinLineSeconds);
     DynamicPool::Instance().Return(line);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/inventory/inventory_update_task.h"
 #include "engine/graphics/camera.h"
 #include "ui/popups/popup.h"
 
@@ -17,8 +18,9 @@ public:
     float coinsAddDelay = 0.5f;
     FIELDS_AFTER(Popup, coinsParticle, coinParticleDistance, coinsParticleLayer, coinsAddDelay)
 
-    /// The counter starts for `coinsTo` after the delay. The effect goes on when the popup hides.
-    Task<> PlayCoinsFX(std::int64_t coinsTo, float coinsApplyDelay);
+    /// After the delay the counter starts for the fetched coins, unless a later fetch has shown its own by then. The
+    /// effect goes on when the popup hides.
+    Task<> PlayCoinsFX(InventoryUpdateTask fetch, float coinsApplyDelay);
 };
 
 }  // namespace Scripts

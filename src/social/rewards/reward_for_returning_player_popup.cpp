@@ -57,7 +57,7 @@ Task<> RewardForReturningPlayer_Popup::OnCollectClick() {
     // Out of sight at once, but it keeps its turn in the queue while the effects play.
     OnHide();
     if (coins != 0) {
-        PlayCoinsFX(fetched->Coins, coinsAddDelay);
+        PlayCoinsFX(inventoryUpdate, coinsAddDelay);
         UIManager::GetWidget<CoinsCounter_Widget>(UIWidget::Coins_Widget)->SetAnimatedCoins(fetched->Coins);
     }
     if (spins != 0) {
