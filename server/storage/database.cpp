@@ -202,7 +202,8 @@ std::string Database::Key(const std::string& name) {
 }
 
 std::optional<KeptReply> Database::FindReply(const std::string& player, const std::string& key) {
-    auto query = Prepare(*connection, "SELECT request_hash, reply FROM replies WHERE player = ? AND key = ?", player, key);
+    auto query =
+        Prepare(*connection, "SELECT request_hash, reply FROM replies WHERE player = ? AND key = ?", player, key);
     if (!query.executeStep()) return std::nullopt;
     return KeptReply{query.getColumn(0).getString(), query.getColumn(1).getString()};
 }

@@ -51,14 +51,16 @@ const PayingCall kPayingCalls[] = {
          server.control.Attack(me.id, 1);
          return me;
      }},
-    {"RefreshReferralsInfo", {},
+    {"RefreshReferralsInfo",
+     {},
      [](QuietServer& server) {
          auto me = server.Guest();
          server.control.AcceptInvite(me.id);
          return me;
      }},
     {"CollectDailyGifts", {}, [](QuietServer& server) { return server.Social("ada"); }},
-    {"CollectReturnBackGifts", {},
+    {"CollectReturnBackGifts",
+     {},
      [](QuietServer& server) {
          auto me = server.Guest();
          server.now += 2 * kDay;
