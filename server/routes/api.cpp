@@ -31,8 +31,8 @@ constexpr std::size_t kMaxRequestKeyBytes = 128;
 /// Enough for every call that a game may still be retrying, however long the player leaves the question open.
 constexpr int kRepliesKeptPerPlayer = 100;
 
-/// Mutations whose repeat is harmless and whose reply must not be stored: it holds a token.
-const std::set<std::string> kRepliesNeverKept = {"generateDeepLinkToken"};
+/// Mutations whose repeat is harmless and whose reply must not be stored: it holds an invite token.
+const std::set<std::string> kRepliesNeverKept = {"applyDeepLinkToken", "generateDeepLinkToken"};
 
 const std::map<std::string, Json (*)(World&, const Json&)> kLoginOperations = {
     {"facebookAuth", FacebookAuth},

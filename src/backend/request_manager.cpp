@@ -1,7 +1,5 @@
 #include "backend/request_manager.h"
 
-#include <random>
-
 #include "backend/graphql/graph_api.h"
 #include "backend/graphql/http_handler.h"
 #include "backend/hooks.h"
@@ -12,6 +10,7 @@
 #include "core/hooks.h"
 #include "core/logging/logger.h"
 #include "core/state/inventory.h"
+#include "platform/random_token.h"
 
 namespace Scripts {
 
@@ -23,13 +22,6 @@ constexpr auto kCurrentApi = "graph_api_ms7";
 /// Sent unchanged with every attempt at one call, so that a server which carried out an attempt whose reply never
 /// arrived can answer the next one with that reply instead of paying or charging twice. A server may ignore it.
 constexpr auto kRequestKeyHeader = "Idempotency-Key";
-
-/// Unique across the player's games and their restarts, so it never comes from the game's seeded random numbers.
-std::string NewRequestKey() {
-    std::random_device entropy;
-    std::uniform_int_distribution<std::uint64_t> draw;
-    return fmt::format("{:016x}{:016x}", draw(entropy), draw(entropy));
-}
 
 /// These carry tokens or a store receipt, and the log can be uploaded.
 bool IsConfidential(std::string_view callName) {
@@ -113,7 +105,8 @@ RequestManager::RequestBuilder RequestManager::Compose(const std::string& method
 
 Task<Envelope> RequestManager::Send(RequestBuilder builder, std::string callName, bool errorExpected,
                                     RefusalFilter isHandled) {
-    const auto requestKey = NewRequestKey();
+    // Unique across the player's games and their restarts, so it never comes from the game's seed.
+    const auto requestKey = platform::RandomGuid();
     while (true) {
         if (*IsReloginRunning) throw Cancelled();
         Exchange exchange{callName, builder()};

@@ -135,6 +135,10 @@ TEST(ReplayTest, OnlyTheSamePlayersSameCallIsAnsweredFromItsKey) {
     me.Spin();
     EXPECT_EQ(me.Has("spins"), spins - 2);
 
+    // A reply that holds an invite token is never stored, so a repeat makes another token.
+    me.requestKey = "invite";
+    EXPECT_NE(me.Call("GenerateDeepLinkToken"), me.Call("GenerateDeepLinkToken"));
+
     me.requestKey = std::string(129, 'k');
     EXPECT_EQ(me.ErrorOf("DoSpin", {{"betMultiplierIndex", 0}}), kInvalidArgument);
 }
