@@ -17,6 +17,8 @@ struct Captain {
     static void Whisper(std::string_view message) { Logger::ScreenLog(message, true, LogType::Log); }
 };
 
+void Mutter(std::string_view message) { Logger::Log(message); }
+
 using LoggingTest = PhoneTest;
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -63,9 +65,10 @@ logLevel: { keys: [core, core.assets], values: [[Warning, Error], [Disable]] }
     EXPECT_TRUE(LoggerSettings::Admits("slots", LogType::Log));
     EXPECT_FALSE(LoggerSettings::Admits("core.assets", LogType::Error));
 
-    // No setting names a class outside every namespace.
+    // No setting names a class outside every namespace, nor a function outside every class.
     Deckhand::Haul("Aye");
-    EXPECT_EQ(logged.size(), 3U);
+    Mutter("Aye aye");
+    EXPECT_EQ(logged.size(), 4U);
 }
 
 TEST_F(LoggingTest, AStoredKeyGivenTwiceIsALoadErrorWithItsLine) {

@@ -23,6 +23,14 @@ struct Sleeper : Component {
         *story += "woke ";
     }
 
+    Task<> WorkOn(Ref<Object> host) {
+        const auto guard = Finally([this] { *story += "released"; });
+        co_await BelongTo(host);
+        *story += "working ";
+        co_await Delay(1);
+        *story += "done ";
+    }
+
     Task<> DestroySelfThenWait() {
         DestroyImmediate(node);
         *story += "ran on ";
@@ -80,6 +88,35 @@ TEST_F(TaskTest, DestroyingTheOwnerEndsEveryKindOfWait) {
         EXPECT_TRUE(memory.expired());
     }
     signal.Complete();
+}
+
+TEST_F(TaskTest, AFlowEndsQuietlyWithAnyOfItsOwners) {
+    struct Case {
+        std::string name;
+        std::function<void(const Ref<Node>&)> before, during;
+        std::string story;
+        TaskStatus status = TaskStatus::Cancelled;
+    };
+    const auto gone = [](const Ref<Node>& host) { DestroyImmediate(host); };
+    const Case cases[] = {
+        {"the host lives", {}, {}, "working done released", TaskStatus::Done},
+        {"the host is destroyed", {}, gone, "working released"},
+        {"the host goes at the frame's end", {}, [](const Ref<Node>& host) { Destroy(host); }, "working released"},
+        {"the host cancels its tasks", {}, [](const Ref<Node>& host) { host->CancelTasks(); }, "working released"},
+        {"the host was gone already", gone, {}, "released"},
+    };
+    for (const auto& [name, before, during, expected, status] : cases) {
+        const auto sleeper = Node::Create("Sleeper")->Add<Sleeper>();
+        const auto host = Node::Create("Host");
+        if (before) before(host);
+        const auto task = sleeper->WorkOn(host);
+        if (during) during(host);
+        RunSeconds(1.5);
+        EXPECT_EQ(*sleeper->story, expected) << name;
+        EXPECT_EQ(task.Status(), status) << name;
+    }
+    const auto unassigned = Node::Create("Sleeper")->Add<Sleeper>();
+    EXPECT_TRUE(unassigned->WorkOn(nullptr).IsCancelled());
 }
 
 TEST_F(TaskTest, AFlowThatDestroysItsOwnerStopsAtItsNextWait) {

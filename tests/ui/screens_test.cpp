@@ -2,10 +2,20 @@
 #include "tests/ui/interface_test.h"
 #include "ui/hooks.h"
 #include "ui/hud/top_toolbar_widget.h"
+#include "ui/popups/text_popup.h"
 
 namespace Scripts {
+namespace {
 
 using ScreensTest = InterfaceTest;
+
+Task<> CallOnWidget(Ref<Object> widget, std::function<void()> call) {
+    co_await BelongTo(widget);
+    co_await Delay(1);
+    call();
+}
+
+}  // namespace
 
 TEST(ScreenGraphTest, FindsTheShortestChainOfAtMostTenEdges) {
     const auto screen = [](int number) { return static_cast<UIScreen>(number); };
@@ -36,6 +46,23 @@ TEST_F(ScreensTest, ASwitchUnderWayEndsWithTheManager) {
     UIManager::DestroyInstance();
     EXPECT_TRUE(walk.IsCancelled());
     RunSeconds(2);
+    EXPECT_THAT(TakeLogged(LogType::Exception), testing::IsEmpty());
+}
+
+TEST_F(ScreensTest, WhatRunsForTheInterfaceEndsWithTheManagerAndNothingStartsForItAgain) {
+    const auto toolbar = UIManager::GetWidget<TopToolbar_Widget>(UIWidget::TopToolbar_Widget);
+    const auto popup = Text_Popup::Initialize();
+    Await(popup->Show());
+    int calls = 0;
+    const auto call = [&calls] { ++calls; };
+    const Task<> running[] = {After({toolbar->node}, 1, call), After({popup}, 1, call), CallOnWidget(toolbar, call),
+                              popup->Hide()};
+    UIManager::DestroyInstance();
+    for (const auto& task : running) EXPECT_TRUE(task.IsCancelled());
+    EXPECT_TRUE(After({toolbar}, 0, call).IsCancelled());
+    EXPECT_TRUE(CallOnWidget(popup, call).IsCancelled());
+    RunSeconds(2);
+    EXPECT_EQ(calls, 0);
     EXPECT_THAT(TakeLogged(LogType::Exception), testing::IsEmpty());
 }
 

@@ -62,6 +62,8 @@ struct CallerName {
     }
 
     bool IsClassWithoutNamespace() const { return !className.empty() && scope.empty(); }
+    /// A free function or a class outside every namespace has no namespace that a setting could name.
+    bool HasNamespace() const { return !className.empty() && !scope.empty(); }
 };
 
 enum class Member { Named, Unnamed };
@@ -69,8 +71,8 @@ enum class Member { Named, Unnamed };
 void LogInternal(std::string_view message, LogType type, const Logger::Caller& caller, Member member) {
     const CallerName name(caller.function_name());
     const auto source = SourcePath(caller.file_name());
-    // A class outside every namespace is none of the game's, whichever folder holds it, so no setting silences it.
-    if (!name.IsClassWithoutNamespace() && !LoggerSettings::Admits(NamespaceOf(source), type)) return;
+    // Only a class's namespace is filtered: a free function, or a class outside every namespace, always passes.
+    if (name.HasNamespace() && !LoggerSettings::Admits(NamespaceOf(source), type)) return;
     const auto memberName = member == Member::Named ? std::string_view(name.method) : std::string_view();
     const auto tag = Logger::FormatType(caller.function_name(), memberName);
     const auto shortName = name.method.empty()      ? std::string_view()

@@ -17,7 +17,7 @@ void Object::CancelTasks() {
 
 void Object::Expire() {
     const auto keepAlive = weak_from_this().lock();
-    acceptsFlows = false;
+    RefuseTasks();
     CancelTasks();
     anchor->object = nullptr;
 }

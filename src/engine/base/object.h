@@ -34,6 +34,10 @@ public:
     /// Ends every running member coroutine: its wait throws Cancelled. The object itself lives on.
     void CancelTasks();
 
+    /// From now on every member coroutine, and every flow that joins the object, starts cancelled, though the object
+    /// lives on and Refs to it work. For what stays in view after whatever drove it has gone.
+    void RefuseTasks() { acceptsFlows = false; }
+
     /// Cancels the object's tasks for good and makes every Ref to it test false.
     /// Nodes and components are ended with Destroy instead.
     void Expire();

@@ -15,8 +15,9 @@ class Promise;
 /// The outcome of something that takes time. A coroutine that returns one starts at once and runs to its first wait.
 ///
 /// A member coroutine of an Object belongs to that object and is cancelled with it; one whose first parameter is an
-/// Owner belongs to that; any other belongs to the current login. Copies share one outcome, and flows that await it
-/// resume in the order they began waiting. Dropping a Task lets the coroutine run on; a failure nobody saw is logged.
+/// Owner belongs to that; any other belongs to the current login. `co_await BelongTo(...)` adds owners. Copies share
+/// one outcome, and flows that await it resume in the order they began waiting. Dropping a Task lets the coroutine run
+/// on; a failure nobody saw is logged.
 template <class T = void>
 class Task {
 public:
@@ -108,6 +109,15 @@ struct TaskAwaiter {
     }
 };
 
+/// Goes on at once, unless the flow has been cancelled meanwhile.
+struct JoinAwaiter {
+    Flow& flow;
+
+    bool await_ready() const { return true; }
+    void await_suspend(std::coroutine_handle<>) const {}
+    void await_resume() const { flow.Resume(); }
+};
+
 struct FinalAwaiter : std::suspend_always {
     Flow* flow;
     void await_suspend(std::coroutine_handle<> handle) const noexcept { flow->End(handle); }
@@ -130,6 +140,11 @@ public:
     template <class U>
     TaskAwaiter<U> await_transform(Task<U> task) {
         return {*this, std::move(task)};
+    }
+
+    JoinAwaiter await_transform(const BelongTo& owners) {
+        for (const auto& object : owners.objects) Join(object);
+        return {*this};
     }
 
     /// Completions, tweens and whatever else has an AsTask().

@@ -77,10 +77,28 @@ Flow::Flow(std::shared_ptr<TaskState> taskState, const Object* object, bool isOr
 Flow::~Flow() {
     RunningFlows().erase(registration);
     if (owner) --owner->runningFlows;
+    for (const auto& other : alsoOwners) {
+        if (other) --other->runningFlows;
+    }
+}
+
+void Flow::Join(const Ref<Object>& object) {
+    if (!object || !object->acceptsFlows) {
+        isCancelled = true;
+        return;
+    }
+    if (object == owner || std::ranges::find(alsoOwners, object) != alsoOwners.end()) return;
+    alsoOwners.push_back(object);
+    ++object->runningFlows;
+}
+
+bool Flow::IsOwnedBy(const Object* object) const {
+    return owner.Target() == object ||
+           std::ranges::any_of(alsoOwners, [object](const Ref<Object>& other) { return other.Target() == object; });
 }
 
 void Flow::CancelOwnedBy(const Object* owner) {
-    CancelWhere([owner](const Flow& flow) { return flow.owner.Target() == owner; });
+    CancelWhere([owner](const Flow& flow) { return flow.IsOwnedBy(owner); });
 }
 
 void Flow::CancelAll() {

@@ -29,6 +29,17 @@ struct Owner {
     static Owner Process();
 };
 
+/// `co_await BelongTo(toolbar, overlay)` makes the running flow belong to these objects as well: it ends quietly, as
+/// if its own object had gone, once any of them is destroyed or cancels its tasks, and at once if one is missing
+/// already. For a flow that works on a widget or a scene object whose life is not its own object's. Only this flow is
+/// bound, not the coroutines that it starts or awaits.
+struct BelongTo {
+    template <class... Objects>
+    explicit BelongTo(const Objects&... owners) : objects{Ref<Object>(owners)...} {}
+
+    std::vector<Ref<Object>> objects;
+};
+
 namespace detail {
 
 /// What the copies of one Task share.
@@ -76,6 +87,9 @@ public:
     static void CancelOwnedBy(const Object* owner);
     static void CancelAll();
 
+    /// Makes the flow belong to one more object, or cancels it when that one is gone or takes no flows.
+    void Join(const Ref<Object>& object);
+
     void Suspend(std::coroutine_handle<> handle, TaskState& until);
 
     /// Ends a wait, by throwing if the flow has been cancelled.
@@ -92,7 +106,11 @@ protected:
 private:
     static void CancelWhere(const std::function<bool(const Flow&)>& matches);
 
+    bool IsOwnedBy(const Object* object) const;
+
     Ref<Object> owner;
+    /// Whose end ends the flow too; their memory is not kept.
+    std::vector<Ref<Object>> alsoOwners;
     std::shared_ptr<Object> keepAlive;
     std::shared_ptr<std::coroutine_handle<>> suspended;
     std::list<Flow*>::iterator registration;

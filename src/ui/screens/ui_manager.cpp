@@ -14,6 +14,17 @@ namespace Scripts {
 
 REGISTER_CLASS(UIManager);
 
+namespace {
+
+/// A node with everything below it, inactive parts too.
+void CollectTree(const Ref<Node>& node, std::vector<Ref<Object>>& objects) {
+    objects.emplace_back(node);
+    for (const auto& component : node->Components()) objects.emplace_back(component);
+    for (const auto& child : node->ChildList()) CollectTree(child, objects);
+}
+
+}  // namespace
+
 void UIManager::Awake() {
     if (hasInstance()) return DestroyImmediate(node);
     *instance = this;
@@ -41,15 +52,21 @@ void UIManager::DestroyInstance() {
     const auto leaving = *instance;
     if (!leaving) return;
     // A switch under way ends here: the manager lives until the frame's end, and the edges' behaviours for good.
+    leaving->RefuseTasks();
     leaving->CancelTasks();
     for (const auto& edge : leaving->transitions->Items()) edge.behaviour->CancelTasks();
-    // The widgets stay in view until the scene changes, and must neither go on nor be used without their manager.
-    if (const auto root = leaving->RootCanvasTransform) {
-        for (const auto& component : root->GetAllInChildren<Component>(true)) {
-            if (component) component->CancelTasks();
-            // Input that is already queued arrives before the cancel below.
-            if (dynamic_cast<engine::PointerHandler*>(component.Get())) component->SetEnabled(false);
-        }
+    // The widgets and popups stay in view until the scene changes, and must neither go on nor be used without their
+    // manager. Whatever runs for them, or has joined them, ends now, while the manager is still there for its guards.
+    std::vector<Ref<Object>> interface;
+    for (const auto& canvas : {leaving->RootCanvas, leaving->popupCanvas}) {
+        if (canvas) CollectTree(canvas->node, interface);
+    }
+    for (const auto& object : interface) object->RefuseTasks();
+    for (const auto& object : interface) {
+        if (object) object->CancelTasks();
+        // Input that is already queued arrives before the cancel below.
+        const auto component = object.As<Component>();
+        if (dynamic_cast<engine::PointerHandler*>(component.Get())) component->SetEnabled(false);
     }
     *instance = nullptr;
     if (leaving->screenBlockerCanvas) leaving->LockScreen();

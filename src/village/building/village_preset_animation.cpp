@@ -84,6 +84,8 @@ Ref<ParticleSystem> VillagePreset::PlayBuildEffect(const Ref<Node>& model) const
 }
 
 Task<> VillagePreset::FXStarPlay(Ref<ParticleSystem> fx, int stars) {
+    // The star lands in the toolbar, which a relogin takes away before the village goes.
+    co_await BelongTo(VillageHud::Overlay(), VillageHud::Toolbar());
     auto upgrading = BuildingManager::Instance().HoldUpgrading();
     const int starsTo = Inventory::Instance().Stars;
     const auto star = fx->node->Find(kFlyingStar);
