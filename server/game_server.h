@@ -34,6 +34,10 @@ struct ServerOptions {
 /// found dead.
 inline constexpr int kPushChannelsPerPlayer = 4;
 
+/// The header of a mutation that a game may send again. A repeat of the same document under the same key gets the
+/// first reply, and is not carried out again; a reply is kept only when the call succeeded.
+inline constexpr auto kRequestKeyHeader = "Idempotency-Key";
+
 /// The answer to a push handshake. Texts arrive for as long as a copy of it is kept, until newer channels replace it.
 struct PushSubscription {
     /// 101 when accepted, 401 for a bad bearer token, 404 for an unknown channel.

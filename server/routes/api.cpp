@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "server/graphql/schema.h"
 #include "server/host.h"
@@ -19,12 +20,19 @@
 #include "server/rules/slots.h"
 #include "server/rules/tutorials.h"
 #include "server/rules/village.h"
+#include "server/support/crypto.h"
 #include "server/support/refusal.h"
 
 namespace server {
 namespace {
 
 constexpr std::size_t kMaxDocumentBytes = 64 << 10;
+constexpr std::size_t kMaxRequestKeyBytes = 128;
+/// Enough for every call that a game may still be retrying, however long the player leaves the question open.
+constexpr int kRepliesKeptPerPlayer = 100;
+
+/// Mutations whose repeat is harmless and whose reply must not be stored: it holds an invite token.
+const std::set<std::string> kRepliesNeverKept = {"applyDeepLinkToken", "generateDeepLinkToken"};
 
 const std::map<std::string, Json (*)(World&, const Json&)> kLoginOperations = {
     {"facebookAuth", FacebookAuth},
@@ -79,16 +87,38 @@ const std::map<std::string, Json (*)(World&, Player&, const Json&)> kPlayerOpera
     {"useExpElixir", UseExpElixir},
 };
 
-Json Resolve(Host& host, World& world, const HttpRequest& request, const graphql::Selection& root) {
+/// The key under which the reply to this call is kept, or empty when it is not kept. A game sends one key with all
+/// attempts at a call, so that a retry after a lost reply gets that reply instead of paying or charging again.
+std::string RequestKeyOf(const HttpRequest& request, const graphql::Document& document) {
+    if (document.rootType != "Mutation" || kRepliesNeverKept.contains(document.root.name)) return {};
+    const std::string key(request.Header(kRequestKeyHeader));
+    if (key.size() > kMaxRequestKeyBytes) Refuse(kInvalidArgument, "the request key is too long");
+    return key;
+}
+
+Json Resolve(Host& host, World& world, const HttpRequest& request, const graphql::Document& document,
+             const std::string& query) {
+    const auto& schema = graphql::GameSchema();
+    const auto& root = document.root;
     const auto data = root.arguments.value("data", Json());
     if (const auto login = kLoginOperations.find(root.name); login != kLoginOperations.end()) {
-        return login->second(world, data);
+        return schema.Select(document, login->second(world, data));
     }
     auto& me = Authenticate(world, request.Header("Authorization"));
     host.lastPlayer = me.globalId;
+    const auto key = RequestKeyOf(request, document);
+    const auto requestHash = key.empty() ? std::string() : Hash(query);
+    if (!key.empty()) {
+        if (const auto kept = world.database.FindReply(me.globalId, key)) {
+            if (kept->requestHash != requestHash) Refuse(kInvalidArgument, "the request key belongs to another call");
+            return Json::parse(kept->reply);
+        }
+    }
     NoteVisit(world, me);
     RefillSpins(world, me);
-    return kPlayerOperations.at(root.name)(world, me, data);
+    auto result = schema.Select(document, kPlayerOperations.at(root.name)(world, me, data));
+    if (!key.empty()) world.database.KeepReply(me.globalId, key, {requestHash, ToText(result)}, kRepliesKeptPerPlayer);
+    return result;
 }
 
 HttpResponse RefusalReply(int status, const Refusal& refusal, const Json& data = Json::object()) {
@@ -112,7 +142,7 @@ HttpResponse ServeGraphQl(Host& host, const HttpRequest& request) {
         schema.Validate(document);
         host.Transact([&](World& world) {
             world.origin = OriginOf(request);
-            result = schema.Select(document, Resolve(host, world, request, document.root));
+            result = Resolve(host, world, request, document, query);
         });
     } catch (const Refusal& refusal) {
         // The game takes any other status for a lost connection, and would never see the code.

@@ -24,6 +24,8 @@ constexpr auto kSetUp = R"(
     CREATE TABLE IF NOT EXISTS tokens (kind INTEGER NOT NULL, hash TEXT NOT NULL, subject TEXT NOT NULL,
                                        expires_at INTEGER NOT NULL, PRIMARY KEY (kind, hash));
     CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS replies (player TEXT NOT NULL, key TEXT NOT NULL, request_hash TEXT NOT NULL,
+                                        reply TEXT NOT NULL, PRIMARY KEY (player, key));
     CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, player TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS links (code TEXT PRIMARY KEY, link TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS telemetry (id INTEGER PRIMARY KEY, event TEXT NOT NULL);
@@ -197,6 +199,24 @@ std::string Database::Key(const std::string& name) {
     auto key = RandomToken();
     SetSetting(name, key);
     return key;
+}
+
+std::optional<KeptReply> Database::FindReply(const std::string& player, const std::string& key) {
+    auto query =
+        Prepare(*connection, "SELECT request_hash, reply FROM replies WHERE player = ? AND key = ?", player, key);
+    if (!query.executeStep()) return std::nullopt;
+    return KeptReply{query.getColumn(0).getString(), query.getColumn(1).getString()};
+}
+
+void Database::KeepReply(const std::string& player, const std::string& key, const KeptReply& reply, int kept) {
+    Prepare(*connection, "INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?)", player, key, reply.requestHash,
+            reply.reply)
+        .exec();
+    Prepare(*connection,
+            "DELETE FROM replies WHERE player = ? AND rowid NOT IN "
+            "(SELECT rowid FROM replies WHERE player = ? ORDER BY rowid DESC LIMIT ?)",
+            player, player, kept)
+        .exec();
 }
 
 bool Database::RedeemOrder(const std::string& orderId, const std::string& player) {

@@ -17,6 +17,13 @@ namespace server {
 /// Stored by number, so new kinds go at the end.
 enum class TokenKind { Access, Refresh, Device, Apple, Facebook, Social, Invite };
 
+/// What a player's call was answered with, kept so that a repeat of the call gets the same answer.
+struct KeptReply {
+    /// The hash of the document that was answered.
+    std::string requestHash;
+    std::string reply;
+};
+
 struct TokenRecord {
     /// A player's id; for a social token, a test account's.
     std::string subject;
@@ -49,6 +56,10 @@ public:
     void SetSetting(const std::string& name, const std::string& value);
     /// The secret setting of that name, generated at its first use.
     std::string Key(const std::string& name);
+
+    std::optional<KeptReply> FindReply(const std::string& player, const std::string& key);
+    /// Forgets the player's oldest replies past the latest `kept`.
+    void KeepReply(const std::string& player, const std::string& key, const KeptReply& reply, int kept);
 
     /// False when the order was redeemed before.
     bool RedeemOrder(const std::string& orderId, const std::string& player);

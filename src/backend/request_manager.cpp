@@ -10,6 +10,7 @@
 #include "core/hooks.h"
 #include "core/logging/logger.h"
 #include "core/state/inventory.h"
+#include "platform/random_token.h"
 
 namespace Scripts {
 
@@ -18,6 +19,9 @@ REGISTER_CLASS(RequestManager);
 namespace {
 
 constexpr auto kCurrentApi = "graph_api_ms7";
+/// Sent unchanged with every attempt at one call, so that a server which carried out an attempt whose reply never
+/// arrived can answer the next one with that reply instead of paying or charging twice. A server may ignore it.
+constexpr auto kRequestKeyHeader = "Idempotency-Key";
 
 /// These carry tokens or a store receipt, and the log can be uploaded.
 bool IsConfidential(std::string_view callName) {
@@ -101,9 +105,12 @@ RequestManager::RequestBuilder RequestManager::Compose(const std::string& method
 
 Task<Envelope> RequestManager::Send(RequestBuilder builder, std::string callName, bool errorExpected,
                                     RefusalFilter isHandled) {
+    // Unique across the player's games and their restarts, so it never comes from the game's seed.
+    const auto requestKey = platform::RandomGuid();
     while (true) {
         if (*IsReloginRunning) throw Cancelled();
         Exchange exchange{callName, builder()};
+        exchange.request.headers[kRequestKeyHeader] = requestKey;
         Logger::Log("--=> " + exchange.Loggable(exchange.request.body));
         exchange.response = co_await SendWebRequest(exchange.request);
         const auto reply = exchange.ReadReply();

@@ -178,8 +178,9 @@ private:
     static GraphApi& Graph();
     static RequestBuilder Compose(const std::string& method, Query::Type type, const Variables& parameters);
 
-    /// Sends until a reply passes. With `errorExpected`, refusals, failed transfers and unreadable replies pass too; a
-    /// reply that holds neither data nor a refusal never does, and from then on the call expects no errors.
+    /// Sends until a reply passes, every attempt with the call's own request key. With `errorExpected`, refusals,
+    /// failed transfers and unreadable replies pass too; a reply that holds neither data nor a refusal never does, and
+    /// from then on the call expects no errors.
     Task<Envelope> Send(RequestBuilder builder, std::string callName, bool errorExpected, RefusalFilter isHandled = {});
     Task<> RetryPopUp();
 

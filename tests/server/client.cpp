@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 
+#include "server/game_server.h"
+
 namespace server {
 namespace {
 
@@ -50,6 +52,7 @@ void Client::LogIn(const std::string& operation, const Json& data) {
 Json Client::Post(const std::string& document) const {
     HttpRequest request{"POST", "/graphql", {{"Host", "game.test:81"}}, ToText({{"query", document}})};
     if (!accessToken.empty()) request.headers.emplace_back("authorization", "Bearer " + accessToken);
+    if (!requestKey.empty()) request.headers.emplace_back(kRequestKeyHeader, requestKey);
     const auto response = transport(request);
     if (response.status != 200) throw std::runtime_error(fmt::format("status {}: {}", response.status, document));
     return Json::parse(response.body);

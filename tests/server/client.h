@@ -29,6 +29,8 @@ public:
 
     /// The whole envelope.
     Json Post(const std::string& document) const;
+    /// The whole envelope of an operation.
+    Json Send(const std::string& operation, const Json& data = {}) const;
     /// The result. A refusal throws.
     Json Call(const std::string& operation, const Json& data = {}) const;
     /// The code of the refusal; empty for a success.
@@ -44,9 +46,8 @@ public:
     std::string id;
     std::string accessToken;
     std::string refreshToken;
-
-private:
-    Json Send(const std::string& operation, const Json& data) const;
+    /// Sent with every request when set, as a game sends one with every attempt at a call.
+    std::string requestKey;
 };
 
 }  // namespace server

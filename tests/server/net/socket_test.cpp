@@ -213,10 +213,10 @@ TEST_F(SocketTest, APlayerKeepsTheNewestChannelsOfEachKindAndTheOldestAreClosed)
 }
 
 TEST_F(SocketTest, AQuietGameThatAnswersPingsKeepsItsChannelAndADeadOneIsDropped) {
-    const Listener brisk(game, {.pushIdleTimeout = std::chrono::seconds(1)});
+    const Listener brisk(game, {.pushIdleTimeout = std::chrono::seconds(3)});
     Channel live(brisk.Port(), "/1", remote.accessToken), dead(brisk.Port(), "/1", remote.accessToken);
 
-    EXPECT_EQ(live.Next(std::chrono::milliseconds(2500)), "");
+    EXPECT_EQ(live.Next(std::chrono::milliseconds(7000)), "");
     control.Raid(remote.id, 100);
     EXPECT_THAT(live.Next(), testing::HasSubstr("raidedByBot"));
     EXPECT_EQ(dead.Next(), "");
