@@ -157,6 +157,10 @@ Task<> Gifts_Popup::CollectAndSendAll() {
     } else if (type == GiftType::Coins && fetched->Coins > coinsBefore) {
         collectSound.Play();
         PlayCoinsFX(update, coinsAddDelay);
+    } else {
+        // A raid in the meantime can leave less than before. The total is the newest all the same, and an older
+        // fetch must not be the last to set the counter.
+        update.ApplyToVisual();
     }
 }
 
