@@ -57,6 +57,8 @@ void Monkey::StageAdvancedPlayer() {
     auto& control = session.control;
     auto tutorials = control.AllTutorials();
     std::erase_if(tutorials, [this](const auto& key) { return key != "MANDATORY_TUTORIAL" && dice.Chance(0.15); });
+    // The pets are staged as eggs, and only a hatched pet finishes the unlock; the tour that follows it waits for one.
+    if (std::ranges::find(tutorials, "PET_INTRO") == tutorials.end()) std::erase(tutorials, "UNLOCK_PET");
     control.StartNewPlayersWith(tutorials);
 
     std::array<int, 5> levels{};
