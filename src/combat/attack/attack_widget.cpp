@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/screen.h"
 #include "engine/particles/particle_system.h"
+#include "engine/tasks/combine.h"
 #include "village/building_manager.h"
 
 namespace Scripts {
@@ -51,7 +52,15 @@ Task<> Attack_Widget::Process(Task<PublicInventory> attackZandor) {
         idleFX->Stop();
         idleFX->node->SetParent(add_camera->root, true);
     }
-    co_await AttackAnimation(origin);
+    const auto strike = AttackAnimation(origin);
+    co_await WhenFinished(strike);
+    if (strike.IsCancelled()) {
+        // The target's village went from under the strike, which the server has counted all the same.
+        ReturnEffects();
+        background->node->SetActive(false);
+    } else {
+        strike.Result();
+    }
 
     const std::int64_t reward = attackRequest.reward.value();
     ReportAttack(reward / mul);

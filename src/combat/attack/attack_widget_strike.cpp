@@ -24,12 +24,14 @@ void LeaveTrailBehind(const Ref<ParticleSystem>& trail) {
 
 }  // namespace
 
+// The strike and either way of playing it end with the village they strike, which a visit may replace meanwhile.
 Task<> Attack_Widget::AttackAnimation(Vec3 pos) {
+    co_await BelongTo(villageToAttack);
     const bool isBlocked = attackRequest.hasShields.value();
     ShowBackground(backgroundFadeTransition);
     co_await WaitAnimation(attackSymbol, "Attack", anim_AttackTime);
     LeaveTrailBehind(smokeParticle);
-    DynamicPool::Instance().Return(smokeParticle, kStrikeEffectSeconds);
+    DynamicPool::Instance().Return(std::exchange(smokeParticle, nullptr), kStrikeEffectSeconds);
 
     co_await (isBlocked ? RaiseShield(pos) : AimAtBuilding());
     currectSound = planeFall.Play();
@@ -43,6 +45,7 @@ Task<> Attack_Widget::AttackAnimation(Vec3 pos) {
 }
 
 Task<> Attack_Widget::RaiseShield(Vec3 pos) {
+    co_await BelongTo(villageToAttack);
     shieldAppear.Play();
     attackSymbol->node->SetPosition(pos);
     shieldAnim = DynamicPool::Instance().Get(shieldTemplate, add_camera->root);
@@ -55,6 +58,7 @@ Task<> Attack_Widget::RaiseShield(Vec3 pos) {
 
 // The boulder leaves the effect camera, to come down among the buildings.
 Task<> Attack_Widget::AimAtBuilding() {
+    co_await BelongTo(villageToAttack);
     const auto symbol = attackSymbol->node;
     symbol->SetParent(nullptr);
     symbol->SetPosition(TransformExtension::GetBounds(HitPlace()).Center());
