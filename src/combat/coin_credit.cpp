@@ -8,7 +8,9 @@
 namespace Scripts {
 
 Task<> CreditCoins(std::int64_t amount, int coinRefreshes) {
-    if (auto& inventory = Inventory::Instance(); inventory.coinRefreshes == coinRefreshes) {
+    // A fetch that is still under way would set the coins after the credit, perhaps to a balance from before it.
+    if (auto& inventory = Inventory::Instance();
+        inventory.coinRefreshes == coinRefreshes && inventory.coinFetchesUnderWay == 0) {
         inventory.Coins.SetValue(inventory.Coins + amount);
     } else {
         co_await InventoryUpdateTask::Update(InventoryFlags::coins, true, false);

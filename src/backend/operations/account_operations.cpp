@@ -23,6 +23,7 @@ Task<> RequestManager::GetGameParams() {
 }
 
 Task<> RequestManager::GetInventory() {
+    const auto underWay = Inventory::Instance().FetchingCoins();
     std::optional<JsonValue> reply;
     // A reply that a later fetch has overtaken would bring old balances back.
     for (bool isFresh = false; !isFresh;) {
@@ -47,6 +48,7 @@ Task<std::shared_ptr<Inventory>> RequestManager::GetInventoryData(InventoryFlags
     const auto builder = [document = GetInvQuery(flags)] {
         return HttpHandler::GetPostRequest(Graph().Url(), document, authData->accessToken);
     };
+    const auto underWay = HasFlag(flags, InventoryFlags::coins) ? Inventory::Instance().FetchingCoins() : Guard();
     const auto reply = co_await Send(builder, "GetUserInventoryInfo", false);
     const auto fetched = std::make_shared<Inventory>();
     MergeJson(reply.SingleResult().value_or(JsonValue()), *fetched);

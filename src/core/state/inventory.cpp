@@ -43,6 +43,13 @@ void Inventory::SetLastWatchedNotification(int time) {
     platform::Current().preferences->SetString(kWatchedNotificationKey, ToJson(JsonContainer<int>{time}));
 }
 
+Guard Inventory::FetchingCoins() {
+    ++coinFetchesUnderWay;
+    return Finally([self = Ref(this)] {
+        if (self) --self->coinFetchesUnderWay;
+    });
+}
+
 Task<> Inventory::LoadZandor() {
     const auto& hooks = CoreHooks::Get();
     hooks.UnsubscribeFromPlayer();

@@ -83,6 +83,12 @@ public:
     int upgradesNum = 0;
     /// How often `Coins` has been fetched from the server.
     int coinRefreshes = 0;
+    /// Fetches of `Coins` that have gone out and not been answered yet. Each will set the coins as it lands, whether
+    /// the server answered it before or after a payment that arrives meanwhile.
+    int coinFetchesUnderWay = 0;
+
+    /// Counts a fetch of `Coins` as under way for as long as the guard lives.
+    Guard FetchingCoins();
 
 private:
     void OnZandorMessage(const std::string& message);
