@@ -11,6 +11,12 @@ void PetsScroll::Awake() {
     prevPet->onClick.Add(this, &PetsScroll::Previous);
 }
 
+void PetsScroll::OnDisable() {
+    if (!std::exchange(isPressed, false)) return;
+    scrollDelta = 0;
+    ScrollBy(0);
+}
+
 void PetsScroll::AddItem(Ref<Node> cell) {
     items.push_back(std::move(cell));
     SetPosition(currentPosition);
@@ -71,6 +77,7 @@ void PetsScroll::SetUsable(bool isUsable) {
 }
 
 void PetsScroll::OnPointerDown(const PointerEvent& /*event*/) {
+    isPressed = true;
     currentScroll.Kill();
     scrollDelta = 0;
 }
@@ -83,6 +90,7 @@ void PetsScroll::OnDrag(const PointerEvent& event) {
 
 void PetsScroll::OnPointerUp(const PointerEvent& /*event*/) {
     constexpr float kSecondsForTheTapToSeeTheSwipe = 0.05f;
+    isPressed = false;
     const int direction = scrollDelta > 0 ? 1 : -1;
     ScrollBy(std::abs(scrollDelta) > scrollSensitivity ? direction : 0);
     After({this}, kSecondsForTheTapToSeeTheSwipe, [this] { scrollDelta = 0; });

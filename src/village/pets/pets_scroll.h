@@ -46,6 +46,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Turned off under a finger, it hears no release: it forgets the drag and glides back to the viewed cell.
+    void OnDisable() override;
 
 private:
     int LastCell() const { return std::max(static_cast<int>(items.size()) - 1, 0); }
@@ -57,6 +59,7 @@ private:
     float currentPosition = 0;
     int currentCell = 0;
     float scrollDelta = 0;
+    bool isPressed = false;
     Tween currentScroll;
 };
 
