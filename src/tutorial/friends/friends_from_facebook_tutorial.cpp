@@ -49,6 +49,10 @@ Task<> FriendsFromFacebookTutorial::Process() {
     Logger::Log("Start tutorial friends from facebook");
     isTutorialInProgress = true;
     co_await UntilPlayerIsFree();
+    // A player who went to the pets while the game loaded would meet a lesson about a burger that is not there.
+    co_await WaitUntil([] {
+        return VillageHud::Toolbar()->menuButton->node->IsActiveInHierarchy() && !UIManager::Instance().hasTransition;
+    });
     UIManager::Instance().LockSwipe();
     TuksList_Popup::tutorialOnShow->Add(this, &FriendsFromFacebookTutorial::OnTuksListShow);
     TuksList_Popup::onClose->Set(this, &FriendsFromFacebookTutorial::OnTuksListClose);
