@@ -2,6 +2,7 @@
 
 #include "backend/request_manager.h"
 #include "core/pool/dynamic_pool.h"
+#include "slots/slot_machine_widget.h"
 #include "social/friends/visit_popup.h"
 #include "village/building_manager.h"
 
@@ -23,8 +24,10 @@ void TuksList_Bubble::Hide() {
     hideTransition.Scale(node, 0).OnComplete(this, [this] { DynamicPool::Instance().Return(this); });
 }
 
+// A list that came up during a spin leaves the village on screen to the spin's attack or raid, which needs it until
+// the machine is back.
 Task<> TuksList_Bubble::OnVisitClicked() {
-    if (*isVisitFriend) co_return;
+    if (*isVisitFriend || SlotMachine_Widget::Find()->IsSpinning()) co_return;
     const auto visiting = Hold(*isVisitFriend);
     Hide();
     const auto villageLoading = GetFriendVillage(host);
