@@ -1,3 +1,4 @@
+#include "backend/inventory/inventory_update_task.h"
 #include "backend/operations/request.h"
 #include "backend/records/offers.h"
 #include "core/logging/logger.h"
@@ -15,6 +16,7 @@ Task<std::vector<std::shared_ptr<SpecialOfferPayload>>> RequestManager::GetShopS
 
 Task<StringPayLoad> RequestManager::ShopPurchase(std::string purchaseToken, std::string itemId, bool applyToInventory) {
     const Variables purchase{{"platform", "android"}, {"token", purchaseToken}, {"shopItemId", itemId}};
+    const int serial = InventoryUpdateTask::NextSerial();
     // A refused receipt would be refused again, but one that never arrived has been paid for and must be retried.
     StringPayLoad reply{
         {co_await Send(Compose("ShopPurchase", kMutation, purchase), "ShopPurchase", false, IsFinalRefusal)}};
@@ -24,7 +26,14 @@ Task<StringPayLoad> RequestManager::ShopPurchase(std::string purchaseToken, std:
     }
     reply.ReadSingleResult();
     if (!reply.result.starts_with('{')) throw JsonError("The reply to a purchase holds no inventory");
-    if (applyToInventory) MergeJson(reply.result, Inventory::Instance());
+    if (!applyToInventory) co_return reply;
+    // The reply holds the inventory as it was when the server took the purchase. A fetch that went out before that and
+    // lands later would take the purchase back, and one that went out after it already holds it.
+    if (InventoryUpdateTask::ClaimAllValues(serial)) {
+        MergeJson(reply.result, Inventory::Instance());
+    } else {
+        co_await GetInventory();
+    }
     co_return reply;
 }
 
