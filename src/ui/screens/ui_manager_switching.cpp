@@ -62,6 +62,9 @@ UIScreen UIManager::MenuOfCurrentSide(UIScreen screen) const {
 bool UIManager::MayLeaveFor(UIScreen screen) const {
     const auto& game = UIHooks::Get();
     if (game.IsSlotMachineBusy() || game.IsShopShowingParticles() || game.IsVisitShowing()) return false;
+    // The result screen goes on only to the map that walks to the next village: a way round it through the map would
+    // leave the player in a complete village that can no longer be left.
+    if (currentScreen == UIScreen::VillageResult) return screen == UIScreen::VillagesMap;
     if (currentScreen != UIScreen::Village) return true;
     if (game.IsUpgrading() && (screen == UIScreen::Slotmachine || screen == UIScreen::Menu_Village)) return false;
     return screen == UIScreen::VillageResult || !game.IsVillageComplete();
