@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 
+#include "core/order/ordered_execution.h"
 #include "core/state/game_params.h"
 #include "core/state/game_state.h"
 #include "core/state/inventory.h"
@@ -143,6 +144,7 @@ bool Checkup::StaysQuiet() {
 }
 
 void Checkup::ExpectBalancesToAgree() {
+    bool hasVisitedPets = false;
     for (double waited = 0;; waited += kQuietTime) {
         auto disagreement = FindDisagreement(session);
         // The refresh that follows an attack leaves the stars out.
@@ -151,9 +153,25 @@ void Checkup::ExpectBalancesToAgree() {
             if (!AreStarsRight(session)) disagreement = "the stars are not the server's, even after a refresh";
         }
         if (disagreement.empty()) return;
-        if (waited >= kAgreementLimit) Fail("with everything quiet, {}", disagreement);
+        if (waited >= kAgreementLimit) {
+            // A pet lesson that waits for the pet screen holds the queue, and with it a popup that shows what the
+            // server has paid meanwhile, such as a referral's reward. A player would go to the pets sooner or later.
+            if (std::exchange(hasVisitedPets, true) || !Scripts::OrderedExecution::IsRunning() || !VisitPets()) {
+                Fail("with everything quiet, {}", disagreement);
+            }
+            waited = 0;
+        }
         FindWayBack();
     }
+}
+
+bool Checkup::VisitPets() {
+    const auto aim = AimAt(Selector("PetsButton_Widget"));
+    if (!aim.point) return false;
+    session.Note("to the pets");
+    Finger(session).Tap(*aim.point);
+    session.RunFor(1);
+    return true;
 }
 
 void Checkup::TopUpSpins() {

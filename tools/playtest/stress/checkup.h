@@ -32,6 +32,8 @@ private:
     bool IsAtSlotMachine() const;
     bool StaysQuiet();
     void ExpectBalancesToAgree();
+    /// Taps the pet button of the slot machine, when it shows.
+    bool VisitPets();
     void Refresh();
     void TopUpSpins();
     void Spin();
