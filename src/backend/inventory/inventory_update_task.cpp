@@ -98,6 +98,16 @@ bool InventoryUpdateTask::ClaimAllValues(int serial) {
     return true;
 }
 
+bool InventoryUpdateTask::ClaimValues(int serial, InventoryFlags flags) {
+    const auto isHeld = [flags](const auto& entry) { return HasFlag(flags, entry.first); };
+    if (std::ranges::any_of(*storedFetches, [&](const auto& entry) { return isHeld(entry) && entry.second > serial; }))
+        return false;
+    for (const auto& [field, flag] : Enumerators<Flag>()) {
+        if (HasFlag(flags, flag)) (*storedFetches)[flag] = serial;
+    }
+    return true;
+}
+
 void InventoryUpdateTask::Supersede(InventoryFlags flags) {
     const int serial = NextSerial();
     for (const auto& [field, flag] : Enumerators<Flag>()) {

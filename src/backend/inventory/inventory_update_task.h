@@ -35,6 +35,8 @@ struct InventoryUpdateTask {
     static int NextSerial();
     /// Takes every value over for such a fetch. False, and takes none, when a later fetch has stored one already.
     static bool ClaimAllValues(int serial);
+    /// The same for a reply that holds only these values.
+    static bool ClaimValues(int serial, InventoryFlags flags);
     /// For a reply that brings these values itself: the fetches under way no longer touch them.
     static void Supersede(InventoryFlags flags);
 };

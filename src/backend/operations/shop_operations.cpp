@@ -27,9 +27,10 @@ Task<StringPayLoad> RequestManager::ShopPurchase(std::string purchaseToken, std:
     reply.ReadSingleResult();
     if (!reply.result.starts_with('{')) throw JsonError("The reply to a purchase holds no inventory");
     if (!applyToInventory) co_return reply;
-    // The reply holds the inventory as it was when the server took the purchase. A fetch that went out before that and
-    // lands later would take the purchase back, and one that went out after it already holds it.
-    if (InventoryUpdateTask::ClaimAllValues(serial)) {
+    // The reply holds the balances as they were when the server took the purchase. A fetch that went out before that
+    // and lands later would take the purchase back, and one that went out after it already holds it.
+    using enum InventoryFlags;
+    if (InventoryUpdateTask::ClaimValues(serial, coins | spins | petsExpElixirVolume | petsPremiumFoodPacksCount)) {
         MergeJson(reply.result, Inventory::Instance());
     } else {
         co_await GetInventory();
