@@ -48,11 +48,14 @@ bool FriendsFromFacebookTutorial::IsValid() {
 Task<> FriendsFromFacebookTutorial::Process() {
     Logger::Log("Start tutorial friends from facebook");
     isTutorialInProgress = true;
+    // A player who went to the pets while the game loaded would meet a lesson about a burger that is not there, and
+    // one who spins as the burger comes back would meet it over the spin.
+    const auto isBurgerShown = [] { return VillageHud::Toolbar()->menuButton->node->IsActiveInHierarchy(); };
     co_await UntilPlayerIsFree();
-    // A player who went to the pets while the game loaded would meet a lesson about a burger that is not there.
-    co_await WaitUntil([] {
-        return VillageHud::Toolbar()->menuButton->node->IsActiveInHierarchy() && !UIManager::Instance().hasTransition;
-    });
+    while (!isBurgerShown()) {
+        co_await WaitUntil(isBurgerShown);
+        co_await UntilPlayerIsFree();
+    }
     UIManager::Instance().LockSwipe();
     TuksList_Popup::tutorialOnShow->Add(this, &FriendsFromFacebookTutorial::OnTuksListShow);
     TuksList_Popup::onClose->Set(this, &FriendsFromFacebookTutorial::OnTuksListClose);
