@@ -152,6 +152,8 @@ TEST(ReplayTest, AKeptReplyOutlivesARestartAndServesEveryServerOfTheDatabase) {
     Control(*first).StartNewPlayersWith(Control(*first).AllTutorials());
     Client player([&first](const HttpRequest& request) { return first->Handle(request); });
     player.LogIn("GuestAuth", {{"deviceToken", "phone"}});
+    // A spin that wins spins would hide a second charge.
+    Control(*first).ForceSpins(player.id, {"coin_3"});
     player.requestKey = "spin 1";
     const auto spins = player.Has("spins");
     const auto spin = player.Spin();
