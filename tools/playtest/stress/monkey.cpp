@@ -16,6 +16,22 @@ namespace playtest {
 
 namespace event = engine::display_event;
 
+namespace {
+
+/// Whether the game has dropped a pushed message since the `from`th line of its log. It drops those that arrive while
+/// it loads or logs in again, such as a bot's attack, and shows their effect only when it next gains the focus.
+bool HasDroppedPush(const std::vector<engine::LogMessage>& messages, std::size_t from) {
+    std::ptrdiff_t unhandled = 0;
+    for (auto line = std::min(from, messages.size()); line < messages.size(); ++line) {
+        const auto& text = messages[line].text;
+        if (text.find("Websocket OnReceiveNotification()") != std::string::npos) ++unhandled;
+        if (text.find("Notification result = ") != std::string::npos) --unhandled;
+    }
+    return unhandled > 0;
+}
+
+}  // namespace
+
 Monkey::Monkey(Session& session, std::uint64_t seed, bool hasFaults)
     : session(session), dice(seed), hasFaults(hasFaults), isNextPlayerNew(seed % 2 == 1) {
     // The offers note at this level that their set-up was skipped because the player had moved on.
@@ -88,6 +104,8 @@ void Monkey::Check() {
     session.Note("checkup");
     if (!session.IsRunning()) session.Start();
     Checkup checkup(session, dice.Below(1000));
+    if (HasDroppedPush(session.log.messages, checkedLog)) mayHaveMissedPushes = true;
+    checkedLog = session.log.messages.size();
     checkup.mayHaveMissedPushes = std::exchange(mayHaveMissedPushes, false);
     checkup.Run();
 }

@@ -50,6 +50,8 @@ private:
     bool hasFaults;
     bool isNextPlayerNew;
     bool mayHaveMissedPushes = false;
+    /// How much of the game's log the last checkup had seen.
+    std::size_t checkedLog = 0;
     std::map<std::string, int> touches;
 };
 
