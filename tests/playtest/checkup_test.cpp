@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
+#include "backend/request_manager.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/scene.h"
 #include "slots/machine/press_trigger.h"
@@ -56,6 +59,20 @@ TEST_F(CheckupTest, ObjectsToABalanceThatIsNotTheServers) {
 TEST_F(CheckupTest, ObjectsToACounterThatLagsBehind) {
     Selector("CoinsCounter").FindActive().front()->GetInChildren<engine::Label>()->SetText("7");
     ExpectFinding("CoinsCounter");
+}
+
+TEST_F(CheckupTest, RefreshesOnlyOnceNoFlowHoldsTheRefreshOff) {
+    // A change that the game was not told of, while a flow that awaits its reply holds the refresh off for a while.
+    session.control.Set(session.Me(), "coins", "7");
+    std::optional lock(Scripts::RequestManager::RefreshFocusLockers->Hold("DailyGifts"));
+    const double release = session.clock.Steady() + 5;
+    session.afterFrame = [&] {
+        if (session.clock.Steady() >= release) lock.reset();
+    };
+    Checkup checkup(session, 1);
+    checkup.mayHaveMissedPushes = true;
+    EXPECT_NO_THROW(checkup.Run());
+    session.afterFrame = nullptr;
 }
 
 }  // namespace

@@ -124,7 +124,9 @@ Task<> Visit_Popup::SwitchScreenBack() {
     if (IsVisitingFrom(UIScreen::Slotmachine)) UIManager::Instance().CameraToSlotmachine();
 }
 
+// The popup is back in the pool, where a relogin does not reach it, and the toolbar is the manager's.
 Task<> Visit_Popup::FinishReturn(Guard showing) {
+    co_await BelongTo(UIManager::Instance());
     co_await SlideStillAway();
     co_await UIManager::Instance().RootTransition(UIManager::Section::Toolbar, PlaceAboveScreen(), {0, 0},
                                                   toolbarShowHideTransition);
@@ -136,10 +138,11 @@ Task<> Visit_Popup::FinishReturn(Guard showing) {
     co_await TuksList_Popup::FetchAndShow();
 }
 
-// The popup is back in the pool by now, so the still leaves on the canvas itself.
+// The popup is back in the pool by now, so the still leaves on the canvas itself, and goes with it.
 Task<> Visit_Popup::SlideStillAway() {
     const auto still = screenshot->node;
     still->SetParent(UIManager::Instance().PopupCanvas()->node);
+    co_await BelongTo(still);
     returnSound.Play();
     co_await screenHideTransition.Slide(still, {UIManager::Instance().RootCanvasTransform->Size().x, 0});
     still->SetActive(false);

@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 
+#include "backend/request_manager.h"
 #include "core/order/ordered_execution.h"
 #include "core/state/game_params.h"
 #include "core/state/game_state.h"
@@ -182,6 +183,10 @@ void Checkup::TopUpSpins() {
 }
 
 void Checkup::Refresh() {
+    // Regaining the focus reloads nothing while a flow holds the refresh off, as the daily gift does until its counters
+    // are fetched; a player who found the game stale would come back once more.
+    constexpr double kLockerPatience = 30;
+    (void)session.RunUntil([] { return Scripts::RequestManager::RefreshFocusLockers->IsEmpty(); }, kLockerPatience);
     session.Note("refresh");
     session.Send(engine::display_event::Focus{false});
     session.Send(engine::display_event::Focus{true});
