@@ -68,10 +68,15 @@ Task<> CascadeOffer_Popup::OnSuccessPurchase() {
     const auto busy = Hold(isBisy);
     auto countStep = Finally([cascade] { cascade->OnSuccessPurchase(); });
 
-    OnHide();
-    co_await NextAnimEvent("Disappear");
+    // A popup closed while the store was busy plays no clip any more, yet the step is bought and its rewards arrive.
+    const bool wasClosed = IsHideRequested();
+    if (!wasClosed) {
+        OnHide();
+        co_await NextAnimEvent("Disappear");
+    }
     co_await visuals->OnSuccessPurchase(FetchNextCascadeStep, rewards);
     SetAvailable();
+    if (wasClosed) co_return;
     if (cascade->offerWasEnded) {
         co_await Hide();
         co_return;
