@@ -52,9 +52,12 @@ Task<> FbDailyReward_Popup::CheckDailyReward() {
         platform::Current().preferences->SetString(NextRewardKey, std::to_string(reply.nextGiftTs));
     if (reply.gifts.empty()) co_return;
 
-    const auto locker = RequestManager::RefreshFocusLockers->Hold("DailyGifts");
-    co_await Create<FbDailyReward_Popup>()->Present(reply.gifts);
-    // The particles bring coins to the counter only, and the build menu goes by the inventory.
+    {
+        const auto locker = RequestManager::RefreshFocusLockers->Hold("DailyGifts");
+        co_await Create<FbDailyReward_Popup>()->Present(reply.gifts);
+    }
+    // The particles bring coins to the counter only, and the build menu goes by the inventory. A return meanwhile
+    // reloads the rest.
     co_await InventoryUpdateTask::Update(InventoryFlags::spins | InventoryFlags::coins, true, true);
 }
 
