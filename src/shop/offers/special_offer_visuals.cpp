@@ -36,8 +36,10 @@ void SpecialOfferVisuals::OnFailPurchase() {
     EndOfferPurchase();
 }
 
+// The popup closes into the pool, where a relogin does not reach it, while the rewards fly on the manager's canvas.
 Task<> SpecialOfferVisuals::OnSuccessPurchase(std::function<Task<>()> onCloseSuccessPopup,
                                               std::vector<Reward> rewards) {
+    co_await BelongTo(UIManager::Instance());
     // Once the popup has closed, the pool may hand it to another offer.
     const auto offer = offerBeh;
     const auto recordAtPurchase = offer->offerData;
@@ -74,7 +76,9 @@ Task<> SpecialOfferVisuals::GoToSlotMachine() {
     if (manager->currentScreen != UIScreen::Slotmachine) co_await manager->SwitchScreen(UIScreen::Slotmachine);
 }
 
+// The particles are the interface's, and the counters that the update fills too.
 Task<> SpecialOfferVisuals::Settle(std::vector<Ref<GiftParticle_Item>> particles, Task<> allCredited) {
+    co_await BelongTo(UIManager::Instance());
     const auto lifetime = Awaiters::DelaySeconds(kOfferParticlesLifetime);
     // A particle that landed after the server's totals would be counted on top of them.
     co_await allCredited;
