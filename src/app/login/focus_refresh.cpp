@@ -1,5 +1,6 @@
 #include "app/login/focus_refresh.h"
 
+#include "backend/inventory/inventory_update_task.h"
 #include "backend/login/auth_data.h"
 #include "backend/request_manager.h"
 #include "core/logging/logger.h"
@@ -38,6 +39,8 @@ Task<> UpdateVillageStatus() {
     co_await RequestManager::Instance().GetInventory();
     ShowBuildings(BuildingManager::Instance());
     ShowCountersAtOnce(Inventory::Instance());
+    using enum InventoryFlags;
+    InventoryUpdateTask::ShownAsStored(coins | shields | stars | buildingsLevels | buildingsBroken);
 }
 
 }  // namespace

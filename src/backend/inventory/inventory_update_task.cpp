@@ -115,6 +115,12 @@ void InventoryUpdateTask::Supersede(InventoryFlags flags) {
     }
 }
 
+void InventoryUpdateTask::ShownAsStored(InventoryFlags flags) {
+    for (const auto& [field, flag] : Enumerators<Flag>()) {
+        if (HasFlag(flags, flag)) (*shownFetches)[flag] = std::max((*shownFetches)[flag], (*storedFetches)[flag]);
+    }
+}
+
 Task<> InventoryUpdateTask::ApplyToInventory() const { return ApplyWhenFetched(*this, false); }
 
 Task<> InventoryUpdateTask::ApplyToVisual() const { return ApplyWhenFetched(*this, true); }

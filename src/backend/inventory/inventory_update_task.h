@@ -39,6 +39,8 @@ struct InventoryUpdateTask {
     static bool ClaimValues(int serial, InventoryFlags flags);
     /// For a reply that brings these values itself: the fetches under way no longer touch them.
     static void Supersede(InventoryFlags flags);
+    /// For values shown straight from the inventory: no show of a fetch older than what it holds touches them.
+    static void ShownAsStored(InventoryFlags flags);
 };
 
 }  // namespace Scripts
