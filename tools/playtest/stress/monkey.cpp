@@ -18,12 +18,14 @@ namespace event = engine::display_event;
 
 namespace {
 
-/// Whether the game has dropped a pushed message since the `from`th line of its log. It drops those that arrive while
-/// it loads or logs in again, such as a bot's attack, and shows their effect only when it next gains the focus.
+/// Whether the game may have missed a pushed message since the `from`th line of its log. It drops those that arrive
+/// while it loads or logs in again, such as a bot's attack, and never gets those sent before its socket has opened
+/// again; it shows their effect only when it next gains the focus.
 bool HasDroppedPush(const std::vector<engine::LogMessage>& messages, std::size_t from) {
     std::ptrdiff_t unhandled = 0;
     for (auto line = std::min(from, messages.size()); line < messages.size(); ++line) {
         const auto& text = messages[line].text;
+        if (text.find("Websocket opened") != std::string::npos) return true;
         if (text.find("Websocket OnReceiveNotification()") != std::string::npos) ++unhandled;
         if (text.find("Notification result = ") != std::string::npos) --unhandled;
     }
