@@ -42,6 +42,8 @@ public:
     Task<> Spin3();
     /// From the start of the reels to the end of the outcome, attack and raid included.
     bool IsSpinning() const { return isSpinning; }
+    /// Longer than that: until the spin's end has been announced to `onSpinEvent`, or the offer of more spins made.
+    bool IsProcessingSpin() const { return isProcessSpin; }
     bool IsAutoSpin() const { return isAutoSpin; }
     void StopAutoSpin();
     /// Counts the spins begun, so that an effect which outlasts its spin can tell.

@@ -66,8 +66,12 @@ Guard TutorialBehaviour::LockSwipe() {
 Task<> TutorialBehaviour::UntilPlayerIsFree() {
     const auto machine = SlotMachine_Widget::Find();
     if (machine->IsAutoSpin()) machine->StopAutoSpin();
-    co_await WaitUntil(
-        [machine] { return !machine->IsSpinning() && !UIManager::Instance().hasTransition && !IsAscensionOnStage(); });
+    // The end of a spin may start a lesson of its own, and the lessons share one highlight and one fader.
+    co_await WaitUntil([machine] {
+        const auto& screens = UIManager::Instance();
+        return !machine->IsProcessingSpin() && !screens.hasTransition && !screens.IsFaderShown() &&
+               !IsAscensionOnStage();
+    });
 }
 
 Task<> TutorialBehaviour::RunFingerBlink(Vec2 pos, Vec2 offset, float rotation, bool inPopupCanvas, bool useXUI) {

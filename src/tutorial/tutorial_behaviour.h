@@ -49,7 +49,8 @@ protected:
     static bool IsFinished(std::string_view tutorialKey);
     static void Report(const char* lesson, int chainStepNumber, const char* status = "begin");
     static Guard LockSwipe();
-    /// Ends autospin, and waits until no spin, screen switch or ascension has the stage.
+    /// Ends autospin, and waits until no spin, screen switch or ascension has the stage, and until the screen is no
+    /// longer darkened, as it is under another lesson's popup or a purchase.
     Task<> UntilPlayerIsFree();
 
     // The finger stays where it is afterwards, until StopFinger or the next screen switch. Offsets are screen pixels.

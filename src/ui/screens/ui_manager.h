@@ -144,6 +144,8 @@ public:
     /// template's own; at 0 the fader only blocks.
     void BeginFader(float alpha = -1, const std::optional<TweenTransition>& appear = {}, const Ref<Node>& parent = {});
     Task<> EndFader(std::optional<TweenTransition> disappear = {});
+    /// Until the fader has faded out.
+    bool IsFaderShown() const { return static_cast<bool>(darkscreenInstance); }
 
     /// Plays `fxTest`, for the debug panel.
     void TestFX() const;
