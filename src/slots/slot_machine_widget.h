@@ -42,7 +42,8 @@ public:
     Task<> Spin3();
     /// From the start of the reels to the end of the outcome, attack and raid included.
     bool IsSpinning() const { return isSpinning; }
-    /// Longer than that: until the spin's end has been announced to `onSpinEvent`, or the offer of more spins made.
+    /// Longer than that: through what follows the outcome, up to the call that announces the spin's end to
+    /// `onSpinEvent`, or through the offer of more spins.
     bool IsProcessingSpin() const { return isProcessSpin; }
     bool IsAutoSpin() const { return isAutoSpin; }
     void StopAutoSpin();
