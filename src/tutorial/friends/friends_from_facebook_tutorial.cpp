@@ -11,6 +11,7 @@
 #include "ui/hud/menu_item.h"
 #include "ui/hud/menu_widget.h"
 #include "ui/hud/top_toolbar_widget.h"
+#include "ui/popups/popup.h"
 #include "ui/screens/ui_manager.h"
 #include "village/village_hud.h"
 
@@ -92,8 +93,18 @@ Task<bool> FriendsFromFacebookTutorial::LeadToFriendsItem() {
     auto screenLock = VillageHud::LockScreen();
     co_await WaitUntil([menu] { return !menu->isInTransition && !VillageHud::Toolbar()->isInTransition; });
     screenLock.Release();
-
     const auto button = menu->GetMenuItem(MenuItemType::Tuks)->button;
+    bool isChosen = false;
+    button->onClick.Add(this, [&isChosen] { isChosen = true; });
+    const auto stopListening = Finally([this, button] {
+        if (button) button->onClick.RemoveAll(this);
+    });
+    // A popup that the player opened on the way, an offer say, would lie over the entry, and the highlight over its
+    // close button.
+    const auto isMenuShown = [] { return IsMenuScreen(UIManager::Instance().currentScreen); };
+    co_await WaitUntil([&] { return isChosen || !Popup::IsAnyShown() || !isMenuShown(); });
+    if (isChosen || !isMenuShown()) co_return isChosen;
+
     const auto others = LockListExcept(button);
     const auto area = Node::Create("Highlight rect", button->node);
     area->SetAnchors(Vec2(0), Vec2(1));
@@ -104,11 +115,6 @@ Task<bool> FriendsFromFacebookTutorial::LeadToFriendsItem() {
 
     const auto finger = PointAt(button->node, fingerTimeToFirstShowFriends, fingerTimeToShowFriends,
                                 fingerOffsetFromCenterFriends, fingerAngleFriends);
-    bool isChosen = false;
-    button->onClick.Add(this, [&isChosen] { isChosen = true; });
-    const auto stopListening = Finally([this, button] {
-        if (button) button->onClick.RemoveAll(this);
-    });
     // A touch that began just ahead of the highlight can still close the menu.
     co_await WaitUntil([&isChosen] {
         const auto& ui = UIManager::Instance();

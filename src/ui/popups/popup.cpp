@@ -29,6 +29,11 @@ Ref<Popup> Popup::CreateFrom(const Ref<Popup>& source) {
     return popup;
 }
 
+bool Popup::IsAnyShown() {
+    const auto popups = UIManager::Instance().PopupCanvas()->node->GetAllInChildren<Popup>();
+    return std::ranges::any_of(popups, &Popup::IsShown);
+}
+
 // Whoever began to wait between Create and Show waits for that very showing.
 void Popup::BeginShowing() {
     if (awaitHideSource.IsFinished()) awaitHideSource = {};

@@ -48,6 +48,8 @@ public:
     Task<> WaitUntillHide() const { return awaitHideSource.AsTask(); }
 
     bool IsShown() const { return isShowing; }
+    /// Whether any popup is shown, or still on its way out.
+    static bool IsAnyShown();
     /// From a call to Hide, while it plays and after, until the popup is shown again.
     bool IsHideRequested() const { return isHideRequested; }
     /// Popups queue in OrderedExecution, not here.
